@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the debug (sanitised) configuration and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+export CCACHE_DIR="${CCACHE_DIR:-$PWD/.cache/ccache}"
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+ctest --preset dev "$@"
