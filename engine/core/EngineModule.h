@@ -16,6 +16,9 @@ class EngineModule {
 public:
     virtual ~EngineModule() = default;
 
+    // Called once every module of the engine exists; the engine's config and modules are reachable.
+    virtual void OnAttach(Engine& /*engine*/) {}
+
     // (2) input edges for this frame.
     virtual void OnInputPhase(float /*unscaledDt*/) {}
     // (4) one physics step, after the behaviours' physics-step hooks: simulate and report contacts.
