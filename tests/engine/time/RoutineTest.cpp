@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/Sandbox.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "support/Sandbox.h"
 
 using namespace engine;
 
