@@ -174,6 +174,7 @@ bool PrefsStore::Commit() {
                        "); they stay in memory and saving is retried");
         }
         commitFailing_ = true;
+        framesUntilRetry_ = kRetryFrames;
         return false;
     }
     if (commitFailing_) Log::Info("Preferences saved to " + file_.string() + " again");
@@ -181,6 +182,11 @@ bool PrefsStore::Commit() {
     dirty_.clear();
     clearAll_ = false;
     return true;
+}
+
+bool PrefsStore::CommitIfDue() {
+    if (commitFailing_ && --framesUntilRetry_ > 0) return false;
+    return Commit();
 }
 
 void PrefsStore::Put(std::string_view key, Value value) {
@@ -210,7 +216,7 @@ bool PrefsStore::OpenDatabase(const fs::path& file, std::string& error) {
     }
     sqlite3_extended_result_codes(db_, 1);
     // Short: the main thread must not stall on another process holding the file; a busy commit retries.
-    sqlite3_busy_timeout(db_, 100);
+    sqlite3_busy_timeout(db_, 50);
     // NORMAL in WAL mode: a killed process loses nothing committed; a power cut may lose the last
     // commits but never corrupts the file.
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec(kSchema) ||

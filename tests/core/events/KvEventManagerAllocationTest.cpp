@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -10,11 +11,11 @@
 
 // Counts every allocation made through operator new in this test program.
 namespace {
-std::size_t allocations = 0;
+std::atomic<std::size_t> allocations{0};
 }
 
 void* operator new(std::size_t size) {
-    ++allocations;
+    allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
