@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/TypeBuilder.h"
 #include "support/Sandbox.h"
+#include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;
 
@@ -100,8 +100,7 @@ TEST_F(LifecycleTest, DestroyedBeforeStartNeverStarts) {
     Add(obj, "x");
     Destroy(obj);
     sandbox.Step();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.create", "r.enable", "x.start", "x.update", "x.disable",
-                                                   "x.destroy"}))
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.create", "r.enable", "x.start", "x.update", "x.disable", "x.destroy"}))
         << "deferred destroy happens at the end of the frame";
     Journal().clear();
     auto* obj2 = sandbox.Create("b");

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "support/Sandbox.h"
 #include "engine/object/Objects.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManagerImpl.h"
 #include "engine/scene/Template.h"
-#include "support/Sandbox.h"
 
 using namespace engine;
 
@@ -45,9 +45,7 @@ public:
 
 class EarlyProbe : public Probe {};
 
-std::string FixtureDir() {
-    return std::string(HC_SOURCE_DIR) + "/tests/fixtures/basic";
-}
+std::string FixtureDir() { return std::string(HC_SOURCE_DIR) + "/tests/fixtures/basic"; }
 
 class SceneLoadTest : public ::testing::Test {
 protected:
@@ -104,15 +102,13 @@ struct BadContent {
 class BadContentTest : public SceneLoadTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(BadContentTest, IsAClearErrorAndLeavesTheCurrentSceneAlone) {
-    sandbox.LoadSceneJson(
-        R"({"objects": [{"name": "Old", "components": [{"type": "Probe", "label": "old"}]}]})", "Old");
+    sandbox.LoadSceneJson(R"({"objects": [{"name": "Old", "components": [{"type": "Probe", "label": "old"}]}]})", "Old");
     Events().clear();
     try {
         sandbox.LoadSceneJson(GetParam().json, "bad.json");
         FAIL() << "expected an error";
     } catch (const ContentError& e) {
-        for (auto& m : GetParam().mentions)
-            EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+        for (auto& m : GetParam().mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
     }
     EXPECT_NE(SceneObject::Find("Old"), nullptr);
     EXPECT_EQ(SceneObject::Find("Half"), nullptr);
@@ -123,20 +119,16 @@ TEST_P(BadContentTest, IsAClearErrorAndLeavesTheCurrentSceneAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadContentTest,
     ::testing::Values(
-        BadContent{"UnknownType",
-                   R"({"objects": [{"name": "Cat", "components": [{"type": "Nope"}]}]})",
+        BadContent{"UnknownType", R"({"objects": [{"name": "Cat", "components": [{"type": "Nope"}]}]})",
                    {"bad.json", "Cat", "Nope"}},
-        BadContent{
-            "UnknownField",
-            R"({"objects": [{"name": "Half", "children": [{"name": "Leg", "components": [{"type": "Probe", "lable": 1}]}]}]})",
-            {"bad.json", "Half/Leg", "lable"}},
-        BadContent{"WrongType",
-                   R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "count": "many"}]}]})",
+        BadContent{"UnknownField",
+                   R"({"objects": [{"name": "Half", "children": [{"name": "Leg", "components": [{"type": "Probe", "lable": 1}]}]}]})",
+                   {"bad.json", "Half/Leg", "lable"}},
+        BadContent{"WrongType", R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "count": "many"}]}]})",
                    {"Cat", "count", "integer"}},
-        BadContent{
-            "DanglingReference",
-            R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "partner": {"ref": "Dog"}}]}]})",
-            {"Cat", "partner", "Dog"}},
+        BadContent{"DanglingReference",
+                   R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "partner": {"ref": "Dog"}}]}]})",
+                   {"Cat", "partner", "Dog"}},
         BadContent{"Unreadable", R"({"objects": [ {"name": )", {"bad.json", "unreadable"}},
         BadContent{"UnknownLayer", R"({"objects": [{"name": "Cat", "layer": "Lava"}]})", {"Cat", "Lava"}}),
     [](const auto& info) { return info.param.name; });
@@ -201,10 +193,8 @@ TEST_F(SceneLoadTest, TemplatesInstantiateWithInternalReferences) {
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     auto* pa = a->GetComponent<Probe>();
-    EXPECT_EQ(pa->partner->gameObject()->transform()->parent(), a->transform())
-        << "each copy points at its own child";
+    EXPECT_EQ(pa->partner->gameObject()->transform()->parent(), a->transform()) << "each copy points at its own child";
     EXPECT_EQ(b->transform()->Find("Half")->position(), Vector3(0, 1, 5));
     EXPECT_EQ(a->transform()->position(), Vector3(10, 0, 0));
-    EXPECT_EQ(sandbox.engine().assets().Load<Template>("templates/Pair"), t)
-        << "one shared instance per path";
+    EXPECT_EQ(sandbox.engine().assets().Load<Template>("templates/Pair"), t) << "one shared instance per path";
 }

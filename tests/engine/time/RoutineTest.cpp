@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/reflect/TypeBuilder.h"
 #include "support/Sandbox.h"
+#include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;
 
