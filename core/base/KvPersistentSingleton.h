@@ -18,7 +18,8 @@ public:
         if (!_instance) {
             _instance.Reset(engine::FindObjectOfType<T>());
             if (!_instance) {
-                auto* holder = engine::SceneObject::Create("AutoCreated_" + KvFullTypeName<T>());
+                engine::SceneObject* holder =
+                    engine::SceneObject::Create("AutoCreated_" + KvFullTypeName<T>());
                 // Adding runs the creation and enable hooks now; the creation hook claims the instance.
                 T* created = holder->AddComponent<T>();
                 _instance.Reset(created);

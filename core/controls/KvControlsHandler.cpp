@@ -9,9 +9,13 @@ void KvControlsHandler::Reflect(engine::TypeBuilder<KvControlsHandler>& r) {
     r.Field("controlsContainer", &KvControlsHandler::controlsContainer);
 }
 
-void KvControlsHandler::OnEnable() { RegisterEvent::KvEventStartListening<KvControlsHandlerEvent>(this); }
+void KvControlsHandler::OnEnable() {
+    RegisterEvent::KvEventStartListening<KvControlsHandlerEvent>(this);
+}
 
-void KvControlsHandler::OnDisable() { RegisterEvent::KvEventStopListening<KvControlsHandlerEvent>(this); }
+void KvControlsHandler::OnDisable() {
+    RegisterEvent::KvEventStopListening<KvControlsHandlerEvent>(this);
+}
 
 void KvControlsHandler::OnKvEvent(KvControlsHandlerEvent kvEventData) {
     switch (kvEventData.Event) {

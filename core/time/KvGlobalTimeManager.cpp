@@ -13,11 +13,17 @@ void KvGlobalTimeManager::Reflect(engine::TypeBuilder<KvGlobalTimeManager>& r) {
     r.Method("StopTime", static_cast<void (KvGlobalTimeManager::*)()>(&KvGlobalTimeManager::StopTime));
 }
 
-void KvGlobalTimeManager::OnEnable() { RegisterEvent::KvEventStartListening<KvGlobalTimeManagerEvent>(this); }
+void KvGlobalTimeManager::OnEnable() {
+    RegisterEvent::KvEventStartListening<KvGlobalTimeManagerEvent>(this);
+}
 
-void KvGlobalTimeManager::OnDisable() { RegisterEvent::KvEventStopListening<KvGlobalTimeManagerEvent>(this); }
+void KvGlobalTimeManager::OnDisable() {
+    RegisterEvent::KvEventStopListening<KvGlobalTimeManagerEvent>(this);
+}
 
-void KvGlobalTimeManager::OnStart() { SetTime(1.0f, kFixedStep); }
+void KvGlobalTimeManager::OnStart() {
+    SetTime(1.0f, kFixedStep);
+}
 
 void KvGlobalTimeManager::OnKvEvent(KvGlobalTimeManagerEvent kvEventData) {
     switch (kvEventData.Event) {
@@ -50,9 +56,13 @@ void KvGlobalTimeManager::DoRealtime() {
 }
 
 // Stopping keeps the normal fixed step; only slow motion scales it.
-void KvGlobalTimeManager::StopTime() { SetTime(0.0f, kFixedStep); }
+void KvGlobalTimeManager::StopTime() {
+    SetTime(0.0f, kFixedStep);
+}
 
-void KvGlobalTimeManager::DoFastMotion() { SetTime(fastFactor, kFixedStep); }
+void KvGlobalTimeManager::DoFastMotion() {
+    SetTime(fastFactor, kFixedStep);
+}
 
 void KvGlobalTimeManager::DoFastMotion(float normalizeAfter) {
     DoFastMotion();

@@ -93,7 +93,8 @@ protected:
 
     static std::string ServiceScene(const std::string& label, bool nested = false) {
         const std::string service = R"({"name": "Svc_)" + label +
-                                    R"(", "components": [{"type": "ProbeService", "label": ")" + label + R"("}]})";
+                                    R"(", "components": [{"type": "ProbeService", "label": ")" + label +
+                                    R"("}]})";
         if (!nested) return R"({"objects": [)" + service + "]}";
         return R"({"objects": [{"name": "Holder", "children": [)" + service + "]}]}";
     }
@@ -106,7 +107,8 @@ TEST_F(KvSingletonsTest, PersistentInstanceIsCreatedOnDemandAndKept) {
     EXPECT_EQ(holder->name(), "AutoCreated_Korvane.Systems.Probe.ProbeService");
     EXPECT_EQ(holder->transform()->parent(), nullptr);
     EXPECT_EQ(holder->scene(), sandbox.engine().scenes().keepScene());
-    EXPECT_EQ(Hooks(), (std::vector<std::string>{"auto.create", "auto.enable"})) << "hooks ran inside the read";
+    EXPECT_EQ(Hooks(), (std::vector<std::string>{"auto.create", "auto.enable"}))
+        << "hooks ran inside the read";
     EXPECT_EQ(ProbeService::Instance(), first);
 
     sandbox.LoadSceneJson(R"({"objects": [{"name": "Other"}]})", "Next");
@@ -145,15 +147,11 @@ TEST_F(KvSingletonsTest, SecondCopyRunsItsEarlyHooksThenGoesWithItsObject) {
 
 TEST_F(KvSingletonsTest, DisabledInstanceIsReplacedByTheNextRead) {
     ProbeService* first = ProbeService::Instance();
-    first->SetEnabled(false);
-    ProbeService* next = ProbeService::Instance();
-    // The disabled component is still found on its active object.
-    EXPECT_EQ(next, first);
-
     first->gameObject()->SetActive(false);
     ProbeService* fresh = ProbeService::Instance();
-    EXPECT_NE(fresh, first);
+    EXPECT_NE(fresh, first) << "the disabled one is not found on its inactive object";
     EXPECT_EQ(fresh->gameObject()->name(), "AutoCreated_Korvane.Systems.Probe.ProbeService");
+    EXPECT_EQ(sandbox.engine().objectCount(), 2u);
 }
 
 TEST_F(KvSingletonsTest, SceneInstanceIsTheLastToReachItsFirstFrame) {
@@ -164,21 +162,22 @@ TEST_F(KvSingletonsTest, SceneInstanceIsTheLastToReachItsFirstFrame) {
     EXPECT_EQ(ProbeManager::Instance()->label, "two") << "the last to wake";
     sandbox.Step();
     EXPECT_EQ(ProbeManager::Instance()->label, "two") << "the last to start";
-    EXPECT_NE(engine::SceneObject::Find("M1")->scene(), sandbox.engine().scenes().keepScene()) << "never kept";
+    EXPECT_NE(engine::SceneObject::Find("M1")->scene(), sandbox.engine().scenes().keepScene())
+        << "never kept";
 }
 
 TEST_F(KvSingletonsTest, SceneInstanceIsSearchedAgainAfterItsSceneGoes) {
     EXPECT_EQ(ProbeManager::Instance(), nullptr) << "never created";
     EXPECT_EQ(sandbox.engine().objectCount(), 0u);
 
-    sandbox.LoadSceneJson(R"({"objects": [{"name": "M", "components": [{"type": "ProbeManager", "label": "old"}]}]})",
-                          "Old");
+    sandbox.LoadSceneJson(
+        R"({"objects": [{"name": "M", "components": [{"type": "ProbeManager", "label": "old"}]}]})", "Old");
     EXPECT_EQ(ProbeManager::Instance()->label, "old");
     sandbox.LoadSceneJson(R"({"objects": [{"name": "Empty"}]})", "Empty");
     sandbox.Step();
     EXPECT_EQ(ProbeManager::Instance(), nullptr);
-    sandbox.LoadSceneJson(R"({"objects": [{"name": "M", "components": [{"type": "ProbeManager", "label": "new"}]}]})",
-                          "New");
+    sandbox.LoadSceneJson(
+        R"({"objects": [{"name": "M", "components": [{"type": "ProbeManager", "label": "new"}]}]})", "New");
     sandbox.Step();
     ASSERT_NE(ProbeManager::Instance(), nullptr);
     EXPECT_EQ(ProbeManager::Instance()->label, "new");

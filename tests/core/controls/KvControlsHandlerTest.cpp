@@ -1,7 +1,6 @@
-#include "core/controls/KvControlsHandler.h"
-
 #include <gtest/gtest.h>
 
+#include "core/controls/KvControlsHandler.h"
 #include "core/controls/KvControlsHandlerEvent.h"
 #include "engine/object/SceneObject.h"
 #include "support/Sandbox.h"

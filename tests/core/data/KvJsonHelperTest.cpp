@@ -1,10 +1,9 @@
-#include "core/data/KvJsonHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/data/KvJsonHelper.h"
 #include "engine/log/Log.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "core/time/KvGlobalTimeManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/KvGlobalTimeManager.h"
 #include "core/time/KvGlobalTimeManagerEvent.h"
 #include "engine/time/Time.h"
 #include "support/Sandbox.h"
@@ -29,8 +28,12 @@ struct TimeCase {
     std::vector<Step> steps;
 };
 
-Step Raise(std::function<void()> raise, float scale, float fixedStep) { return Step{std::move(raise), 0, scale, fixedStep}; }
-Step Wait(float realSeconds, float scale, float fixedStep) { return Step{nullptr, realSeconds, scale, fixedStep}; }
+Step Raise(std::function<void()> raise, float scale, float fixedStep) {
+    return Step{std::move(raise), 0, scale, fixedStep};
+}
+Step Wait(float realSeconds, float scale, float fixedStep) {
+    return Step{nullptr, realSeconds, scale, fixedStep};
+}
 
 class KvGlobalTimeManagerTest : public ::testing::TestWithParam<TimeCase> {
 protected:
@@ -67,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The stop comes first; the pending return to real time then never comes due while time
         // stands still, until a request restores it.
         TimeCase{"SlowMotionStopsBeforeItNormalizes",
-                 {Raise([] { E::DoSlowMotion(3, 2); }, 0.05f, 0.001f), Wait(41, 0, 0.02f), Wait(100, 0, 0.02f),
-                  Raise(&E::DoRealTime, 1, 0.02f), Wait(2, 1, 0.02f)}},
+                 {Raise([] { E::DoSlowMotion(3, 2); }, 0.05f, 0.001f), Wait(41, 0, 0.02f),
+                  Wait(100, 0, 0.02f), Raise(&E::DoRealTime, 1, 0.02f), Wait(2, 1, 0.02f)}},
         TimeCase{"FastMotionStays", {Raise([] { E::DoFastMotion(0); }, 2, 0.02f), Wait(30, 2, 0.02f)}},
         // 5 s of game time at 2 take 2.5 s of real time.
         TimeCase{"FastMotionNormalizes",
