@@ -1,0 +1,51 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <cmath>
+#include <map>
+
+namespace engine {
+
+Vector3 ClipCurve::Sample(float t) const {
+    if (keys.empty()) return {};
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    size_t i = 1;
+    while (keys[i].time < t) ++i;
+    const CurveKey& a = keys[i - 1];
+    const CurveKey& b = keys[i];
+    if (kind == CurveValueKind::Bool) return t >= b.time ? b.value : a.value;
+    float span = b.time - a.time;
+    float f = span > 0.0f ? (t - a.time) / span : 1.0f;
+    return Vector3::LerpUnclamped(a.value, b.value, f);
+}
+
+float AnimationClip::LocalTime(double playTime) const {
+    if (playTime <= 0.0) return 0.0f;
+    if (!loop) return playTime >= length ? length : static_cast<float>(playTime);
+    double wrapped = std::fmod(playTime, static_cast<double>(length));
+    return static_cast<float>(wrapped);
+}
+
+namespace {
+std::map<std::string, CurveValueKind>& PropertyTable() {
+    static std::map<std::string, CurveValueKind> table{
+        {"active", CurveValueKind::Bool},
+        {"localPosition", CurveValueKind::Vector3},
+        {"localScale", CurveValueKind::Vector3},
+    };
+    return table;
+}
+}  // namespace
+
+void CurveProperties::Register(const std::string& property, CurveValueKind kind) {
+    PropertyTable()[property] = kind;
+}
+
+bool CurveProperties::Find(const std::string& property, CurveValueKind& kind) {
+    auto it = PropertyTable().find(property);
+    if (it == PropertyTable().end()) return false;
+    kind = it->second;
+    return true;
+}
+
+}  // namespace engine
