@@ -1,1 +1,70 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/data/DataNode.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/SceneManagerImpl.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    float seconds = -1.0f;
+    std::string scene;
+    std::string dataDir;
+    std::string assetsDir;
+    bool offline = false;
+    uint32_t seed = 12345;
+};
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+int RunHeadless(const Options& o) {
+    engine::EngineConfig config;
+    config.assetsDir = o.assetsDir;
+    config.dataDir = o.dataDir;
+    config.offline = o.offline;
+    config.seed = o.seed;
+    config.headless = true;
+    config.manualClock = true;
+    engine::Engine engine(config);
+    std::string first = o.scene.empty() ? engine.project().firstScene() : o.scene;
+    if (first.empty()) throw engine::ContentError(engine.project().file() + ": no first scene");
+    engine.scenes().LoadNow(first);
+    int frames = o.frames >= 0 ? o.frames : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);
+    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(kHeadlessFrame);
+    std::printf("ran %d frames (%.2f s of game time) from scene '%s'\n", frames, engine::Time::time(), first.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"A house cat, a granny and a lot of broken plates."};
+    Options o;
+    app.add_flag("--headless", o.headless, "Run without a window");
+    app.add_option("--frames", o.frames, "Frames to run, then exit");
+    app.add_option("--seconds", o.seconds, "Seconds of game time to run, then exit");
+    app.add_option("--scene", o.scene, "Start in this scene");
+    app.add_option("--data-dir", o.dataDir, "Folder for saved data");
+    app.add_option("--assets", o.assetsDir, "Folder holding project.json");
+    app.add_flag("--offline", o.offline, "Behave as if there were no internet connection");
+    app.add_option("--seed", o.seed, "Random seed");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    try {
+        return RunHeadless(o);
+    } catch (const engine::ContentError& e) {
+        std::fprintf(stderr, "housecat: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "housecat: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,47 @@
+#include "Sandbox.h"
+
+#include "engine/scene/SceneManagerImpl.h"
+
+namespace engine::test {
+
+namespace {
+EngineConfig ConfigFor(const SandboxOptions& o) {
+    EngineConfig c;
+    c.assetsDir = o.assetsDir;
+    c.inMemoryPrefs = true;
+    c.headless = true;
+    c.offline = o.offline;
+    c.seed = o.seed;
+    c.manualClock = true;
+    return c;
+}
+}  // namespace
+
+Sandbox::Sandbox(SandboxOptions options) : engine_(std::make_unique<Engine>(ConfigFor(options))) {}
+
+Sandbox::~Sandbox() = default;
+
+void Sandbox::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) engine_->Frame(dt);
+}
+
+void Sandbox::StepSeconds(float seconds, float dt) {
+    int frames = static_cast<int>(seconds / dt + 0.5f);
+    Step(frames, dt);
+}
+
+bool Sandbox::StepUntil(const std::function<bool()>& done, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine_->Frame(dt);
+    }
+    return done();
+}
+
+SceneObject* Sandbox::Create(const std::string& name, Transform* parent) { return SceneObject::Create(name, parent); }
+
+Scene* Sandbox::LoadSceneJson(const std::string& json, const std::string& name) {
+    return engine_->scenes().LoadFromText(json, name);
+}
+
+}  // namespace engine::test
