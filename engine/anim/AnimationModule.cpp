@@ -9,7 +9,9 @@ void AnimationModule::Add(Animator* animator) {
     animators_.Add(animator);
 }
 
-void AnimationModule::Remove(Animator* animator) { animators_.Remove(animator); }
+void AnimationModule::Remove(Animator* animator) {
+    animators_.Remove(animator);
+}
 
 void AnimationModule::OnAnimationPhase(float dt, float unscaledDt) {
     animators_.ForEach([dt, unscaledDt](Component* c) {

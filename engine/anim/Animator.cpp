@@ -100,14 +100,18 @@ void Animator::Warn(const std::string& what) {
     ReportWarning("Animator on '" + (o ? o->name() : std::string("?")) + "' " + what);
 }
 
+std::string Animator::Describe(int id) const {
+    return naming_.empty() ? "with id " + std::to_string(id) : "'" + std::string(naming_) + "'";
+}
+
 void Animator::WarnParameter(int id, bool ok) {
     if (ok || !warnedIds_.insert(id).second) return;
-    Warn("has no parameter of that type with id " + std::to_string(id) + " in " + active_->file());
+    Warn("has no parameter of that type " + Describe(id) + " in " + active_->file());
 }
 
 void Animator::WarnState(int id, bool ok) {
     if (ok || !warnedIds_.insert(id).second) return;
-    Warn("has no state with id " + std::to_string(id) + " in " + active_->file());
+    Warn("has no state " + Describe(id) + " in " + active_->file());
 }
 
 // ---- parameters ----
@@ -167,7 +171,8 @@ void Animator::CrossFade(int stateId, float normalizedDuration, int layer, float
 }
 
 void Animator::CrossFadeInFixedTime(int stateId, float seconds, int layer, float normalizedTime) {
-    if (AnimatorEvaluator* ev = Evaluator()) WarnState(stateId, ev->CrossFade(stateId, seconds, layer, normalizedTime));
+    if (AnimatorEvaluator* ev = Evaluator())
+        WarnState(stateId, ev->CrossFade(stateId, seconds, layer, normalizedTime));
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
@@ -211,7 +216,8 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (ev && !ev->SetLayerWeight(layer, weight)) Warn("has no layer " + std::to_string(layer));
 }
 
-void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
+                               float clampWeight) {
     lookAt_.weight = Mathf::Clamp01(weight);
     lookAt_.bodyWeight = Mathf::Clamp01(bodyWeight);
     lookAt_.headWeight = Mathf::Clamp01(headWeight);
@@ -290,7 +296,8 @@ void Animator::DispatchEvents() {
             }
         }
         if (receivers_.empty() && warnedMethods_.insert(e.method).second) {
-            Warn("fired event '" + e.method + "' of clip '" + report_.events[i].clip->name + "' with no receiver");
+            Warn("fired event '" + e.method + "' of clip '" + report_.events[i].clip->name +
+                 "' with no receiver");
         }
         std::string hook = "animation event " + e.method;
         for (const Ref<Component>& r : receivers_) {
@@ -305,9 +312,15 @@ void Animator::DispatchEvents() {
     }
 }
 
-void Animator::PlayByName(const std::string& state) { Play(std::string_view(state)); }
-void Animator::SetTriggerByName(const std::string& name) { SetTrigger(std::string_view(name)); }
-void Animator::ResetTriggerByName(const std::string& name) { ResetTrigger(std::string_view(name)); }
+void Animator::PlayByName(const std::string& state) {
+    Play(std::string_view(state));
+}
+void Animator::SetTriggerByName(const std::string& name) {
+    SetTrigger(std::string_view(name));
+}
+void Animator::ResetTriggerByName(const std::string& name) {
+    ResetTrigger(std::string_view(name));
+}
 
 HC_REGISTER_TYPE(Animator, Behaviour)
 

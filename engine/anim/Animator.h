@@ -63,15 +63,30 @@ public:
 
     // Parameters by name or by id (StringToHash). An unknown parameter or one of another type is
     // logged once per animator and changes nothing; getters then read 0 / false.
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(std::string_view name, float value) {
+        Naming n(*this, name);
+        SetFloat(StringToHash(name), value);
+    }
     void SetFloat(int id, float value);
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value) {
+        Naming n(*this, name);
+        SetInteger(StringToHash(name), value);
+    }
     void SetInteger(int id, int value);
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value) {
+        Naming n(*this, name);
+        SetBool(StringToHash(name), value);
+    }
     void SetBool(int id, bool value);
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(std::string_view name) {
+        Naming n(*this, name);
+        SetTrigger(StringToHash(name));
+    }
     void SetTrigger(int id);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(std::string_view name) {
+        Naming n(*this, name);
+        ResetTrigger(StringToHash(name));
+    }
     void ResetTrigger(int id);
     float GetFloat(std::string_view name) { return GetFloat(StringToHash(name)); }
     float GetFloat(int id);
@@ -85,12 +100,14 @@ public:
     // Jumps to a state (layer -1: the first layer that has it). Without a normalized time a state
     // already playing keeps going; with one it starts there. An unknown state is logged.
     void Play(std::string_view state, int layer = -1, float normalizedTime = AnimatorEvaluator::kNoTime) {
+        Naming n(*this, state);
         Play(StringToHash(state), layer, normalizedTime);
     }
     void Play(int stateId, int layer = -1, float normalizedTime = AnimatorEvaluator::kNoTime);
     // Fades over a fraction of the playing state's length.
     void CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
                    float normalizedTime = AnimatorEvaluator::kNoTime) {
+        Naming n(*this, state);
         CrossFade(StringToHash(state), normalizedDuration, layer, normalizedTime);
     }
     void CrossFade(int stateId, float normalizedDuration, int layer = -1,
@@ -98,6 +115,7 @@ public:
     // Fades over seconds.
     void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
                               float normalizedTime = AnimatorEvaluator::kNoTime) {
+        Naming n(*this, state);
         CrossFadeInFixedTime(StringToHash(state), seconds, layer, normalizedTime);
     }
     void CrossFadeInFixedTime(int stateId, float seconds, int layer = -1,
@@ -115,8 +133,8 @@ public:
 
     // Meant for the IK pass (OnIKPass of the object's components); kept for the renderer.
     void SetLookAtPosition(Vector3 position) { lookAt_.position = position; }
-    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
-                         float clampWeight = 0.5f);
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f,
+                         float eyesWeight = 0.0f, float clampWeight = 0.5f);
     const AnimatorLookAt& lookAt() const { return lookAt_; }
 
     // Steps the state machine by `deltaTime` (times speed) now: curves, IK pass, then clip events.
@@ -129,7 +147,15 @@ public:
     void OnDisable() override;
 
 private:
+    // Lends the name a by-name call was made with to the warning it may cause.
+    struct Naming {
+        Naming(Animator& a, std::string_view name) : animator(a) { animator.naming_ = name; }
+        ~Naming() { animator.naming_ = {}; }
+        Animator& animator;
+    };
+
     AnimatorEvaluator* Evaluator(bool warn = true);
+    std::string Describe(int id) const;
     // Reflected by name, so authored callbacks (buttons, events) can drive an animator.
     void PlayByName(const std::string& state);
     void SetTriggerByName(const std::string& name);
@@ -156,6 +182,7 @@ private:
     std::unordered_set<std::string> warnedMethods_;
     std::vector<Ref<Component>> receivers_;
     std::vector<std::string> warnings_;
+    std::string_view naming_;
 };
 
 }  // namespace engine

@@ -99,7 +99,8 @@ void AnimatorCurves::AddLayer(int layer, const AnimatorEvaluator& eval, Transfor
     }
 }
 
-void AnimatorCurves::Apply(Transform& root, const AnimatorEvaluator& eval, std::vector<std::string>& warnings) {
+void AnimatorCurves::Apply(Transform& root, const AnimatorEvaluator& eval,
+                           std::vector<std::string>& warnings) {
     if (slots_.empty() || bound_ != &eval.controller()) return;
     for (Slot& slot : slots_) slot.touched = false;
     for (int layer = 0; layer < eval.layerCount(); ++layer) AddLayer(layer, eval, root, warnings);

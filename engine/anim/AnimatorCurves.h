@@ -34,7 +34,7 @@ private:
         Ref<SceneObject> target;
         bool missing = false;
         Vector3 rest;
-        Vector3 value;   // this frame
+        Vector3 value;  // this frame
         bool touched = false;
         Vector3 layerSum;
         float layerWeight = 0.0f;  // share of the layer's samples that animate it
@@ -43,7 +43,8 @@ private:
     };
 
     SceneObject* Resolve(Transform& root, Slot& slot, std::vector<std::string>& warnings);
-    void AddLayer(int layer, const AnimatorEvaluator& eval, Transform& root, std::vector<std::string>& warnings);
+    void AddLayer(int layer, const AnimatorEvaluator& eval, Transform& root,
+                  std::vector<std::string>& warnings);
 
     std::vector<Slot> slots_;
     std::vector<std::vector<int>> slotOf_;  // [clip][curve] -> slot

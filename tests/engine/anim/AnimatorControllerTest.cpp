@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "engine/anim/AnimatorController.h"
-
 #include "engine/anim/CurveProperties.h"
 
 namespace engine {
