@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/Diagnostics.h"
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,15 @@ spdlog::level::level_enum ToSpd(Log::Level level) {
     }
     return spdlog::level::err;
 }
+
+// The engine's own warnings and errors (failed hooks, bad content) go to this log too, so the log
+// switch and captures cover them.
+const bool gDiagnosticsRouted = [] {
+    SetDiagnosticsSink([](bool isError, std::string_view message) {
+        Log::Write(isError ? Log::Level::Error : Log::Level::Warn, message);
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -44,6 +44,10 @@ public:
     // Writes the pending changes in one transaction. False (and logged) when the file refused them;
     // they stay pending and the next commit tries again.
     bool Commit();
+    // The per-frame commit: as Commit(), but after a failure only every kRetryFrames-th call tries,
+    // so a locked or failing file does not stall every frame.
+    bool CommitIfDue();
+    static constexpr int kRetryFrames = 30;
     bool HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
     size_t size() const { return values_.size(); }
 
@@ -65,6 +69,7 @@ private:
     const Value* Find(std::string_view key) const;
     void MarkDirty(std::string_view key);
 
+    void Recover(const std::filesystem::path& file, const std::string& readError);
     bool OpenDatabase(const std::filesystem::path& file, std::string& error);
     bool LoadAll(std::string& error);
     bool CheckIntegrity(std::string& error);
@@ -77,6 +82,7 @@ private:
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;
     bool clearAll_ = false;
     bool commitFailing_ = false;
+    int framesUntilRetry_ = 0;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/Diagnostics.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -51,6 +52,20 @@ TEST(Log, SwitchedOffWritesNothingAtAnyLevel) {
     Log::SetEnabled(true);
     Log::Error("loud");
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST(Log, EngineDiagnosticsGoThroughTheLogAndItsSwitch) {
+    LogSwitchGuard guard;
+    Log::Capture capture;
+    ReportError("OnUpdate of 'Cat' (PlayerMovement) failed: boom");
+    ReportWarning("unknown field");
+    Log::SetEnabled(false);
+    ReportError("hidden");
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, Log::Level::Error);
+    EXPECT_EQ(lines[0].text, "OnUpdate of 'Cat' (PlayerMovement) failed: boom");
+    EXPECT_EQ(lines[1].level, Log::Level::Warn);
 }
 
 TEST(Log, LinesFromManyThreadsAreAllKept) {

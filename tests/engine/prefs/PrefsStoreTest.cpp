@@ -368,7 +368,12 @@ TEST_F(PrefsStoreFile, FailedCommitKeepsChangesAndRetries) {
 
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    EXPECT_TRUE(store->Commit());
+    // Per-frame commits wait out the retry interval after a failure; an explicit commit does not.
+    for (int frame = 1; frame < PrefsStore::kRetryFrames; ++frame)
+        EXPECT_FALSE(store->CommitIfDue()) << frame;
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_TRUE(store->CommitIfDue());
+    EXPECT_TRUE(capture.Contains("again"));
     EXPECT_FALSE(store->HasPendingChanges());
     store.reset();
     EXPECT_EQ(Open()->GetInt("k"), 1);
