@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/CurveProperties.h"
 
 namespace engine {
 namespace {
@@ -256,7 +257,7 @@ TEST(AnimatorController, RegisteredPropertiesBecomeValid) {
         {"path": "Panel", "property": "testAlpha", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}]}}]}]})";
     std::string error;
     EXPECT_FALSE(AnimatorController::Parse(json, "panel.json", error));
-    CurveProperties::Register("testAlpha", CurveValueKind::Float);
+    CurveProperties::Register("testAlpha", {CurveValueKind::Float, {}, {}});
     auto c = AnimatorController::Parse(json, "panel.json", error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->clips()[0].curves[0].kind, CurveValueKind::Float);
