@@ -57,7 +57,7 @@ void AdMediation::Initialize(const std::string& sdkKey) {
     After(ctx_.Settings().mediation.initSeconds, [this] {
         initializing_ = false;
         initialized_ = true;
-        Deliver([this] { OnSdkInitialized.Invoke(SdkConfiguration{true, {}}); });
+        Deliver([this] { OnInitialized.Invoke(MediationInitStatus{true, {}}); });
     });
 }
 

@@ -21,8 +21,8 @@ public:
     explicit AdMediation(SdkContext& ctx);
     ~AdMediation();
 
-    // Initialisation: hook OnSdkInitialized, then Initialize with the SDK key.
-    SdkEvent<const SdkConfiguration&> OnSdkInitialized;
+    // Initialisation: hook OnInitialized, then Initialize with the SDK key.
+    SdkEvent<const MediationInitStatus&> OnInitialized;
     void Initialize(const std::string& sdkKey);
     bool IsInitialized() const { return initialized_; }
     // The mediation product's short name, for revenue reports.

@@ -32,7 +32,7 @@ const NetworkFormatSettings& AdNetwork::FormatSettings(NetworkAdKind kind) const
     return ctx_.Settings().adNetwork.Format(kind);
 }
 
-void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+void AdNetwork::Initialize(std::function<void(const NetworkInitStatus&)> onComplete) {
     if (initialized_ || initializing_) {
         if (initialized_ && onComplete) SdkLogWarn("ad network: already initialised");
         return;
@@ -41,9 +41,9 @@ void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onCo
     After(ctx_.Settings().adNetwork.initSeconds, [this, onComplete = std::move(onComplete)] {
         initializing_ = false;
         initialized_ = true;
-        InitializationStatus status;
+        NetworkInitStatus status;
         for (const auto& name : ctx_.Settings().adNetwork.adapters)
-            status.adapters[name] = {AdapterStatus::State::Ready, "ready", 0};
+            status.adapters[name] = {AdapterState::State::Ready, "ready", 0};
         Deliver([onComplete, status] {
             if (onComplete) onComplete(status);
         });

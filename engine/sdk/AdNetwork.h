@@ -28,7 +28,7 @@ public:
     explicit AdNetwork(SdkContext& ctx);
     ~AdNetwork();
 
-    void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+    void Initialize(std::function<void(const NetworkInitStatus&)> onComplete);
     bool IsInitialized() const { return initialized_; }
     // The SDK's executor: runs the work on the main thread in the frame's main-thread phase.
     void RunOnMainThread(std::function<void()> work);

@@ -76,7 +76,7 @@ struct Reward {
     double amount = 0;
 };
 
-struct AdapterStatus {
+struct AdapterState {
     enum class State { NotReady, Ready };
     State state = State::NotReady;
     std::string description;
@@ -84,8 +84,8 @@ struct AdapterStatus {
 };
 
 // Passed to the initialisation callback: the state of every adapter.
-struct InitializationStatus {
-    std::map<std::string, AdapterStatus> adapters;
+struct NetworkInitStatus {
+    std::map<std::string, AdapterState> adapters;
 };
 
 enum class AppState { Foreground, Background };

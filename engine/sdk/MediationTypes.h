@@ -41,7 +41,7 @@ struct MediationReward {
 };
 
 // Passed to the initialised callback.
-struct SdkConfiguration {
+struct MediationInitStatus {
     bool initialized = false;
     std::string countryCode;
 };

@@ -73,7 +73,7 @@ protected:
     }
     void Init() {
         bool done = false;
-        sdk->OnSdkInitialized.Add([&](const SdkConfiguration& c) { done = c.initialized; });
+        sdk->OnInitialized.Add([&](const MediationInitStatus& c) { done = c.initialized; });
         sdk->Initialize("key");
         rig.Step(0.5);
         ASSERT_TRUE(done);
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(AdMediationTest, InitialisesAfterItsLatencyThroughTheQueue) {
     int calls = 0;
-    sdk->OnSdkInitialized.Add([&](const SdkConfiguration&) { ++calls; });
+    sdk->OnInitialized.Add([&](const MediationInitStatus&) { ++calls; });
     sdk->Initialize("key");
     sdk->Initialize("key");
     rig.Step(0.25);
@@ -115,7 +115,7 @@ TEST_F(AdMediationTest, LoadTakesItsLatencyAndReportsTheAdInformation) {
     ASSERT_EQ(rec.lines, std::vector<std::string>{"interstitial loaded " + kInter});
     const AdInfo& info = rec.infos.back();
     EXPECT_EQ(info.adUnitId, kInter);
-    EXPECT_EQ(info.format, "INTER");
+    EXPECT_EQ(info.format, "INTERSTITIAL");
     EXPECT_EQ(info.networkName, "StandInNetworkA");
     EXPECT_DOUBLE_EQ(info.revenue, 0.002);
     EXPECT_FALSE(sdk->IsReady(AdFormat::Rewarded, kInter)) << "readiness is per format";
@@ -257,7 +257,7 @@ TEST_F(AdMediationTest, OneFullScreenAdvertisementAtATime) {
     rig.Frame();
     EXPECT_EQ(rec.Count("rewarded display failed " + kRewarded + " AlreadyShowing"), 1u);
     EXPECT_TRUE(sdk->IsReady(AdFormat::Rewarded, kRewarded)) << "the refused advertisement stays ready";
-    EXPECT_EQ(sdk->Showing()->format, "INTER");
+    EXPECT_EQ(sdk->Showing()->format, "INTERSTITIAL");
     rig.Step(5);
     EXPECT_EQ(rec.Count("interstitial hidden " + kInter), 1u);
     EXPECT_EQ(rec.Count("interstitial reward " + kInter + " reward 1"), 0u);

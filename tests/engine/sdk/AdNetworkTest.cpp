@@ -64,15 +64,15 @@ protected:
 };
 
 TEST_F(AdNetworkTest, InitialisationReportsEveryAdapterThroughTheQueue) {
-    std::optional<InitializationStatus> status;
-    network->Initialize([&](const InitializationStatus& s) { status = s; });
+    std::optional<NetworkInitStatus> status;
+    network->Initialize([&](const NetworkInitStatus& s) { status = s; });
     rig.ctx.Tick(0.5f);
     EXPECT_TRUE(network->IsInitialized());
     EXPECT_FALSE(status.has_value());
     rig.queue.Drain();
     ASSERT_TRUE(status.has_value());
     ASSERT_EQ(status->adapters.size(), 1u);
-    EXPECT_EQ(status->adapters.begin()->second.state, AdapterStatus::State::Ready);
+    EXPECT_EQ(status->adapters.begin()->second.state, AdapterState::State::Ready);
 
     bool ran = false;
     network->RunOnMainThread([&] { ran = true; });

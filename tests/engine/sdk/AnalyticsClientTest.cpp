@@ -23,7 +23,7 @@ TEST(AnalyticsClientTest, EventsAreAppendedAsJsonLinesWithParametersInOrder) {
     client.LogEvent("ad_impression", {{"ad_platform", "StandInMediation"},
                                       {"ad_source", "StandInNetworkA"},
                                       {"ad_unit_name", "inter-unit"},
-                                      {"ad_format", "INTER"},
+                                      {"ad_format", "INTERSTITIAL"},
                                       {"value", 0.002},
                                       {"currency", "USD"}});
     client.LogEvent("level_start", {{"level", 3}});
@@ -32,7 +32,7 @@ TEST(AnalyticsClientTest, EventsAreAppendedAsJsonLinesWithParametersInOrder) {
     EXPECT_EQ(
         lines[0],
         R"({"time":0.5,"utcMs":1767225600500,"event":"ad_impression","params":{"ad_platform":"StandInMediation",)"
-        R"("ad_source":"StandInNetworkA","ad_unit_name":"inter-unit","ad_format":"INTER","value":0.002,)"
+        R"("ad_source":"StandInNetworkA","ad_unit_name":"inter-unit","ad_format":"INTERSTITIAL","value":0.002,)"
         R"("currency":"USD"}})");
     EXPECT_EQ(lines[1], R"({"time":0.5,"utcMs":1767225600500,"event":"level_start","params":{"level":3}})");
 

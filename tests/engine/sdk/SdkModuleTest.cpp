@@ -16,7 +16,7 @@ TEST(SdkModuleTest, StandInsRunOnTheEnginesFramesAndCallBackInTheMainThreadPhase
     test::Sandbox sandbox;
     SdkModule& sdk = SdkModule::Get();
     bool initialised = false;
-    sdk.Mediation().OnSdkInitialized.Add([&](const sdk::SdkConfiguration&) { initialised = true; });
+    sdk.Mediation().OnInitialized.Add([&](const sdk::MediationInitStatus&) { initialised = true; });
     sdk.Mediation().Initialize(sdk.Context().Settings().mediation.sdkKey);
     const float initSeconds = sdk.Context().Settings().mediation.initSeconds;
     sandbox.StepSeconds(initSeconds * 0.5f);
