@@ -7,8 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavModule.h"
+#include "engine/object/SceneObject.h"
 
 namespace {
 
@@ -130,6 +135,31 @@ void BM_RandomPoint1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RandomPoint1000)->Unit(benchmark::kMicrosecond);
+
+// A frame of the engine with 20 agents walking between random points of the house.
+void BM_FrameWith20Agents(benchmark::State& state) {
+    engine::EngineConfig config;
+    config.inMemoryPrefs = true;
+    engine::Engine engine(config);
+    auto& nav = engine.Module<engine::NavModule>();
+    nav.Build(House());
+    std::vector<engine::NavMeshAgent*> agents;
+    for (int i = 0; i < 20; ++i) {
+        Vector3 p;
+        engine::NavMesh::RandomPoint(p);
+        auto* o = engine::SceneObject::Create("Agent");
+        o->transform()->SetPosition(p);
+        agents.push_back(o->AddComponent<engine::NavMeshAgent>());
+    }
+    for (auto _ : state) {
+        for (auto* a : agents) {
+            Vector3 target;
+            if (!a->hasPath() && engine::NavMesh::RandomPoint(target)) a->SetDestination(target);
+        }
+        engine.Frame(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_FrameWith20Agents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "engine/nav/NavGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+
+#include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
@@ -61,6 +65,43 @@ void NavGeometry::AddBox(Vector3 center, Vector3 halfExtents, Quaternion rotatio
             if (Vector3::Dot(Vector3::Cross(q[1] - q[0], q[2] - q[0]), outward) < 0.0f) std::swap(q[1], q[3]);
             AddTriangle(q[0], q[1], q[2]);
             AddTriangle(q[0], q[2], q[3]);
+        }
+    }
+}
+
+void NavGeometry::AddCapsule(Vector3 a, Vector3 b, float radius, int segments) {
+    if (!Finite(a) || !Finite(b) || !std::isfinite(radius) || radius <= 0.0f) return;
+    segments = std::max(segments, 4);
+    const int rings = segments / 2;  // per hemisphere
+    Vector3 axis = b - a;
+    Quaternion toWorld = axis.sqrMagnitude() > 1e-12f ? Quaternion::FromToRotation(Vector3::up(), axis)
+                                                      : Quaternion::identity();
+    float half = axis.magnitude() * 0.5f;
+    Vector3 mid = (a + b) * 0.5f;
+    // Latitude rows from the bottom pole to the top one; the two equators are split by the shaft.
+    std::vector<std::vector<Vector3>> rows;
+    for (int side = 0; side < 2; ++side) {
+        for (int r = 0; r <= rings; ++r) {
+            float lat = (side == 0 ? -90.0f + 90.0f * r / rings : 90.0f * r / rings) * Mathf::Deg2Rad;
+            float y = std::sin(lat) * radius + (side == 0 ? -half : half);
+            float ringRadius = std::cos(lat) * radius;
+            std::vector<Vector3> row;
+            for (int k = 0; k < segments; ++k) {
+                float lon = 2.0f * Mathf::PI * k / segments;
+                row.push_back(mid +
+                              toWorld * Vector3{ringRadius * std::cos(lon), y, ringRadius * std::sin(lon)});
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    for (size_t r = 0; r + 1 < rows.size(); ++r) {
+        for (int k = 0; k < segments; ++k) {
+            int n = (k + 1) % segments;
+            Vector3 p0 = rows[r][k], p1 = rows[r][n], p2 = rows[r + 1][n], p3 = rows[r + 1][k];
+            // Poles and, for a sphere, the shaft between the equators collapse to nothing.
+            for (auto [q, r] : {std::pair{p2, p1}, std::pair{p3, p2}}) {
+                if (Vector3::Cross(q - p0, r - p0).sqrMagnitude() > 1e-14f) AddTriangle(p0, q, r);
+            }
         }
     }
 }

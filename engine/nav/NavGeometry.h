@@ -19,6 +19,8 @@ public:
     bool AddMesh(std::span<const Vector3> vertices, std::span<const int> indices);
     // A solid box: centre, half extents and rotation in world space, faces pointing outwards.
     void AddBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::identity());
+    // A capsule round the segment a-b (a sphere when a == b), as a closed outward-facing surface.
+    void AddCapsule(Vector3 a, Vector3 b, float radius, int segments = 12);
     void Append(const NavGeometry& other);
     void Clear();
 

@@ -142,6 +142,27 @@ bool NavMeshData::CalculatePath(Vector3 source, Vector3 target, int areaMask, Na
     return true;
 }
 
+bool NavMeshData::MoveAlongSurface(Vector3 from, Vector3 to, int areaMask, Vector3& result) const {
+    if (empty() || !Finite(from) || !Finite(to)) return false;
+    dtNavMeshQuery& q = *impl_->query;
+    dtQueryFilter filter = MakeFilter(areaMask);
+    dtPolyRef startRef = 0;
+    float start[3];
+    q.findNearestPoly(&from.x, kEndpointExtents, &filter, &startRef, start);
+    if (startRef == 0 || !WithinExtents(from, start)) return false;
+    dtPolyRef visited[16];
+    int visitedCount = 0;
+    float moved[3];
+    if (dtStatusFailed(
+            q.moveAlongSurface(startRef, start, &to.x, &filter, moved, visited, &visitedCount, 16)) ||
+        visitedCount == 0)
+        return false;
+    float height = moved[1];
+    q.getPolyHeight(visited[visitedCount - 1], moved, &height);
+    result = {moved[0], height, moved[2]};
+    return true;
+}
+
 bool NavMeshData::RandomPoint(Vector3& result, int areaMask) const {
     if (empty()) return false;
     dtQueryFilter filter = MakeFilter(areaMask);

@@ -34,6 +34,9 @@ public:
     // partial path to the nearest reachable point; endpoints too far from the mesh give false and an
     // invalid path.
     bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const;
+    // Slides from the mesh point nearest `from` towards `to`, staying on the mesh: walls stop the move,
+    // the height follows the surface. False when `from` is too far from the mesh.
+    bool MoveAlongSurface(Vector3 from, Vector3 to, int areaMask, Vector3& result) const;
     // Uniform over the mesh surface, drawn from the engine's random stream.
     bool RandomPoint(Vector3& result, int areaMask = NavMeshAreas::AllAreas) const;
     // Uniform over the part of the mesh within radius of center, measured horizontally (height within

@@ -15,6 +15,9 @@ class Collider;
 struct Collision;
 struct TypeInfo;
 class Engine;
+// Reflected types declare `static void Reflect(TypeBuilder<T>&)` and define it in their .cpp.
+template <class T>
+class TypeBuilder;
 
 // Bits of the hooks a component type overrides: the engine keeps a component only in the per-frame
 // lists of the hooks its type has, so idle components cost nothing per frame.

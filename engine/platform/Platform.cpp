@@ -44,6 +44,10 @@ void Platform::SetApplicationIdentifier(std::string identifier) {
     PlatformState::Current().applicationIdentifier = std::move(identifier);
 }
 
+const std::filesystem::path& Platform::dataDirectory() {
+    return PlatformState::Current().dataDirectory;
+}
+
 MainThreadQueue& Platform::mainThreadQueue() {
     return PlatformState::Current().queue;
 }

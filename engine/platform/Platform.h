@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     static void SetApplicationIdentifier(std::string identifier);
 
     static bool isEditor() { return false; }
+
+    // The folder for saved data (preference store, SDK logs); empty with no engine running.
+    static const std::filesystem::path& dataDirectory();
 
     // Work for the main thread, run in the frame's main-thread phase.
     static MainThreadQueue& mainThreadQueue();

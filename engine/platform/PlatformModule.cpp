@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsModule.h"
 #include "engine/scene/Project.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ const EngineConfig& ConfigOfEngineBeingBuilt() {
 // Set up at construction, before any module attaches, so attach code may already use the bridge.
 PlatformModule::PlatformModule()
     : state_(ConfigOfEngineBeingBuilt().offline, !ConfigOfEngineBeingBuilt().headless) {
+    state_.dataDirectory = PrefsModule::DataDir(ConfigOfEngineBeingBuilt());
     state_.Install();
     Log::SetEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
     std::vector<std::string> openedURLs;
     NetworkReachability reachability;
     std::string applicationIdentifier;
+    std::filesystem::path dataDirectory;
     MainThreadQueue queue;
     bool desktop;
 

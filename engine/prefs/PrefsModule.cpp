@@ -29,7 +29,7 @@ PrefsModule::~PrefsModule() {
 }
 
 void PrefsModule::OnEndOfFrame() {
-    store_->Commit();
+    store_->CommitIfDue();
 }
 
 void PrefsModule::OnPause(bool paused) {

@@ -78,6 +78,8 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
     auto store = std::unique_ptr<PrefsStore>(new PrefsStore());
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    const std::string folderError = ec ? ec.message() : "";
+    const bool existed = fs::exists(fs::symlink_status(file, ec));
 
     std::string readError;
     if (store->OpenDatabase(file, readError) && store->LoadAll(readError) &&
@@ -86,33 +88,39 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
         return store;
     }
     store->CloseDatabase();
-
-    const std::string what = "Preference store " + file.string() + " could not be read (" + readError + ")";
-    const std::string kept = store->values_.empty() ? ""
-                                                    : "; kept the values it could read (" +
-                                                          std::to_string(store->values_.size()) + ")";
-    if (fs::exists(fs::symlink_status(file, ec))) {
-        std::string moveError;
-        if (!MoveAside(file, store->movedAside_, moveError)) {
-            Log::Error(what + " and could not be moved aside (" + moveError +
-                       "); preferences are kept in memory for this run");
-            return store;
-        }
-    }
-    std::string freshError;
-    if (!store->OpenDatabase(file, freshError)) {
-        store->CloseDatabase();
-        Log::Error(what + (store->movedAside_.empty() ? "" : "; moved it to " + store->movedAside_.string()) +
-                   "; a fresh store could not be created (" + freshError +
+    if (!existed) {
+        Log::Error("Preference store " + file.string() + " could not be created (" +
+                   (folderError.empty() ? readError : folderError) +
                    "); preferences are kept in memory for this run");
         return store;
     }
-    store->file_ = file;
-    Log::Error(what + (store->movedAside_.empty() ? "" : "; moved it to " + store->movedAside_.string()) +
-               " and started a fresh store" + kept);
-    for (const auto& [key, value] : store->values_) store->dirty_.insert(key);
-    store->Commit();
+
+    store->Recover(file, readError);
     return store;
+}
+
+// Moves the unreadable file aside and starts a fresh one, keeping whatever values were read.
+void PrefsStore::Recover(const fs::path& file, const std::string& readError) {
+    const std::string what = "Preference store " + file.string() + " could not be read (" + readError + ")";
+    const std::string kept =
+        values_.empty() ? "" : "; kept the values it could read (" + std::to_string(values_.size()) + ")";
+    std::string moveError;
+    if (!MoveAside(file, movedAside_, moveError)) {
+        Log::Error(what + " and could not be moved aside (" + moveError +
+                   "); preferences are kept in memory for this run");
+        return;
+    }
+    std::string freshError;
+    if (!OpenDatabase(file, freshError)) {
+        CloseDatabase();
+        Log::Error(what + "; moved it to " + movedAside_.string() + "; a fresh store could not be created (" +
+                   freshError + "); preferences are kept in memory for this run");
+        return;
+    }
+    file_ = file;
+    Log::Error(what + "; moved it to " + movedAside_.string() + " and started a fresh store" + kept);
+    for (const auto& [key, value] : values_) dirty_.insert(key);
+    Commit();
 }
 
 PrefsStore::~PrefsStore() {

@@ -69,6 +69,7 @@ private:
     const Value* Find(std::string_view key) const;
     void MarkDirty(std::string_view key);
 
+    void Recover(const std::filesystem::path& file, const std::string& readError);
     bool OpenDatabase(const std::filesystem::path& file, std::string& error);
     bool LoadAll(std::string& error);
     bool CheckIntegrity(std::string& error);

@@ -203,6 +203,16 @@ void WriteValue(DataWriter w, const T& v) {
         w.Member("g").SetDouble(v.g);
         w.Member("b").SetDouble(v.b);
         w.Member("a").SetDouble(v.a);
+    } else if constexpr (std::is_same_v<T, Rect>) {
+        w.Member("x").SetDouble(v.x);
+        w.Member("y").SetDouble(v.y);
+        w.Member("width").SetDouble(v.width);
+        w.Member("height").SetDouble(v.height);
+    } else if constexpr (std::is_same_v<T, Vector4>) {
+        w.Member("x").SetDouble(v.x);
+        w.Member("y").SetDouble(v.y);
+        w.Member("z").SetDouble(v.z);
+        w.Member("w").SetDouble(v.w);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
         w.Member("x").SetDouble(v.x);
         w.Member("y").SetDouble(v.y);

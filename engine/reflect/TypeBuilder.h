@@ -60,8 +60,9 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M>
-    TypeBuilder& Field(const std::string& name, M T::*member) {
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(const std::string& name, M C::*member) {
         info_.fields.push_back(FieldInfo{
             name,
             [member](void* target, const DataNode& n, LoadContext& ctx) { ReadValue(n, Self(target).*member, ctx); },

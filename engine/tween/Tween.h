@@ -8,6 +8,11 @@
 
 // Free entry points on the engine's scheduler (TweenScheduler::Current()). With no scheduler they return
 // inactive handles and do nothing.
+//
+// A helper for another component is a getter, a setter, the component as owner and as target:
+//   Tween::To<float>(&image, [&image] { return image.fillAmount(); },
+//                    [&image](float v) { image.SetFillAmount(v); }, 1.0f, duration).SetTarget(&image);
+// Owned by the component, the lambdas never run once it is destroyed.
 namespace engine::Tween {
 
 template <TweenValueType T>

@@ -165,7 +165,8 @@ private:
 };
 
 // A timeline of tweens, intervals and callbacks. Built before it first runs; tweens added to it are
-// controlled through it from then on.
+// controlled through it from then on and follow its clock (their own loops without end, speed base and
+// real-time flag do not apply). A yoyo loop plays the children back without firing their callbacks.
 class TweenSequence : public TweenOptions<TweenSequence> {
 public:
     TweenSequence() = default;

@@ -1,7 +1,8 @@
 #include "engine/tween/TweenScheduler.h"
 
-#include <cstdio>
+#include <string>
 
+#include "engine/log/Log.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ TweenScheduler* g_current = nullptr;
 }
 
 TweenScheduler::TweenScheduler() : core_(std::make_shared<detail::TweenCore>()) {
-    core_->reportError = [](const char* what) { std::fprintf(stderr, "tween callback failed: %s\n", what); };
+    core_->reportError = [](const char* what) { Log::Error(std::string("Tween callback failed: ") + what); };
 }
 
 TweenScheduler::~TweenScheduler() {

@@ -60,7 +60,7 @@ public:
     // The ease of tweens that set none (OutQuad unless changed).
     void SetDefaultEase(Ease ease);
     Ease defaultEase() const;
-    // Where failures inside callbacks go (default: standard error).
+    // Where failures inside callbacks go (default: the engine's log, as errors).
     void SetErrorReporter(std::function<void(const char*)> reporter);
 
     // The scheduler the free helpers in Tween.h use: the engine's, or one a test installed.

@@ -141,6 +141,29 @@ TEST_F(NavMeshDataTest, PathWithinOnePolygonIsAStraightLine) {
     EXPECT_NEAR(path.Length(), 1.0f, 0.05f);
 }
 
+TEST_F(NavMeshDataTest, MoveAlongSurfaceStopsAtWallsAndFollowsTheFloor) {
+    struct Case {
+        const char* name;
+        Vector3 from, to;
+        bool moved;
+        float expectX;
+    };
+    const Case cases[] = {
+        {"open floor", {-5, 0, -5}, {-4, 0, -5}, true, -4.0f},
+        {"into the wall", {-3, 0, 0}, {3, 0, 0}, true, -0.5f - settings.agentRadius},
+        {"over the floor edge", {8, 0, -5}, {15, 0, -5}, true, 10.0f - settings.agentRadius},
+        {"start off the mesh", {-5, 20, -5}, {-4, 0, -5}, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector3 result;
+        ASSERT_EQ(mesh->MoveAlongSurface(c.from, c.to, NavMeshAreas::AllAreas, result), c.moved);
+        if (!c.moved) continue;
+        EXPECT_NEAR(result.x, c.expectX, 2 * settings.cellSize);
+        EXPECT_NEAR(result.y, 0.0f, 2 * settings.cellHeight + 1e-3f);
+    }
+}
+
 TEST_F(NavMeshDataTest, RandomPointsLieOnTheMeshAndCoverIt) {
     int left = 0;
     int right = 0;
@@ -313,6 +336,54 @@ TEST(NavGeometry, BoxFacesPointOutwards) {
         Vector3 faceCenterDir = (a + b + c) / 3.0f - center;
         EXPECT_GT(Vector3::Dot(normal, faceCenterDir), 0.0f) << "triangle " << t;
     }
+}
+
+TEST(NavGeometry, CapsuleFacesPointOutwards) {
+    struct Case {
+        Vector3 a, b;
+        float radius;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 2, 0}, 0.5f}, {{1, 1, 1}, {3, 2, -1}, 0.3f}, {{2, 2, 2}, {2, 2, 2}, 1.0f}};
+    for (const Case& c : cases) {
+        NavGeometry g;
+        g.AddCapsule(c.a, c.b, c.radius, 10);
+        ASSERT_GT(g.triangleCount(), 0);
+        const auto& v = g.vertices();
+        const auto& idx = g.indices();
+        Vector3 axis = c.b - c.a;
+        for (int t = 0; t < g.triangleCount(); ++t) {
+            auto at = [&](int k) {
+                int i = idx[static_cast<size_t>(t * 3 + k)] * 3;
+                return Vector3{v[i], v[i + 1], v[i + 2]};
+            };
+            Vector3 p = (at(0) + at(1) + at(2)) / 3.0f;
+            float s = axis.sqrMagnitude() > 0
+                          ? Mathf::Clamp01(Vector3::Dot(p - c.a, axis) / axis.sqrMagnitude())
+                          : 0;
+            Vector3 out = p - (c.a + axis * s);
+            EXPECT_GT(Vector3::Dot(Vector3::Cross(at(1) - at(0), at(2) - at(0)), out), 0.0f)
+                << "triangle " << t;
+            EXPECT_LE(out.magnitude(), c.radius + 1e-4f);
+        }
+    }
+    NavGeometry g;
+    g.AddCapsule({}, {0, 1, 0}, 0.0f);
+    g.AddCapsule({}, {0, std::numeric_limits<float>::quiet_NaN(), 0}, 1.0f);
+    EXPECT_TRUE(g.empty());
+}
+
+TEST(NavMeshDataBuild, AgentsKeepTheirRadiusFromAPillar) {
+    NavGeometry g;
+    AddFloor(g, -5, -5, 5, 5);
+    g.AddCapsule({0, 0, 0}, {0, 2, 0}, 1.0f);
+    NavMeshBuildSettings settings;
+    auto mesh = NavMeshData::Build(g, settings);
+    ASSERT_NE(mesh, nullptr);
+    NavMeshHit hit;
+    ASSERT_TRUE(mesh->SamplePosition({0.2f, 0, 0.1f}, hit, 3.0f, NavMeshAreas::AllAreas));
+    float dx = hit.position.x, dz = hit.position.z;
+    EXPECT_GE(std::sqrt(dx * dx + dz * dz), 1.0f + settings.agentRadius - settings.cellSize);
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ TEST(PlatformModule, ReachabilityStartsFromTheOfflineSetting) {
     }
 }
 
+TEST(PlatformModule, DataDirectoryIsTheConfiguredOne) {
+    EngineConfig config;
+    config.inMemoryPrefs = true;
+    config.dataDir = "/tmp/somewhere";
+    Engine engine(config);
+    EXPECT_EQ(Platform::dataDirectory(), std::filesystem::path("/tmp/somewhere"));
+}
+
 TEST(PlatformModule, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
     EngineConfig config;
     config.inMemoryPrefs = true;

@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace engine;
+
+namespace {
+
+ColliderDesc BoxAt(Vector3 size, Vector3 position) {
+    ColliderDesc d;
+    d.shape.type = ShapeType::Box;
+    d.shape.size = size;
+    d.position = position;
+    return d;
+}
+
+// 200 bodies tumbling in a walled pit, kept awake by falling in from different heights.
+void BM_Step200AwakeBodies(benchmark::State& state) {
+    PhysicsWorld w;
+    w.CreateCollider(BoxAt({20, 1, 20}, {0, -0.5f, 0}));
+    for (int side = 0; side < 4; ++side) {
+        float s = side % 2 ? 1.0f : -1.0f;
+        w.CreateCollider(side < 2 ? BoxAt({1, 6, 20}, {s * 10, 3, 0}) : BoxAt({20, 6, 1}, {0, 3, s * 10}));
+    }
+    std::vector<BodyId> bodies;
+    for (int i = 0; i < 200; ++i) {
+        BodyDesc bd;
+        bd.position = {-8.0f + 1.6f * (i % 10), 1.0f + 1.2f * (i / 40), -8.0f + 1.6f * ((i / 10) % 4) * 2};
+        bd.drag = 0.1f;
+        BodyId b = w.CreateBody(bd);
+        ColliderDesc c = BoxAt({0.6f, 0.6f, 0.6f}, {});
+        if (i % 2) {
+            c.shape.type = ShapeType::Sphere;
+            c.shape.radius = 0.35f;
+        }
+        w.CreateCollider(c, b);
+        bodies.push_back(b);
+    }
+    int step = 0;
+    for (auto _ : state) {
+        // Stir a few bodies every step so the pile never settles to sleep.
+        for (int k = 0; k < 10; ++k) {
+            BodyId b = bodies[(step * 10 + k) % bodies.size()];
+            w.AddForce(b, {0.5f, 3.0f, -0.5f}, ForceMode::VelocityChange);
+        }
+        w.Step(0.02f);
+        ++step;
+    }
+    int awake = 0;
+    for (BodyId b : bodies) awake += !w.IsSleeping(b);
+    state.counters["awake"] = awake;
+}
+BENCHMARK(BM_Step200AwakeBodies)->Unit(benchmark::kMicrosecond);
+
+// A house-sized scene: four rooms of walls with furniture boxes, 1,000 rays from eye height.
+void BM_Raycasts1000InHouse(benchmark::State& state) {
+    PhysicsWorld w;
+    w.CreateCollider(BoxAt({24, 0.2f, 24}, {0, -0.1f, 0}));
+    w.CreateCollider(BoxAt({24, 0.2f, 24}, {0, 3.1f, 0}));
+    for (int i = -1; i <= 1; ++i) {
+        w.CreateCollider(BoxAt({24, 3, 0.2f}, {0, 1.5f, 12.0f * i}));
+        w.CreateCollider(BoxAt({0.2f, 3, 24}, {12.0f * i, 1.5f, 0}));
+    }
+    Random::InitState(7);
+    for (int i = 0; i < 120; ++i) {
+        Vector3 size{Random::Range(0.3f, 2.0f), Random::Range(0.3f, 1.5f), Random::Range(0.3f, 2.0f)};
+        Vector3 pos{Random::Range(-11.0f, 11.0f), size.y * 0.5f, Random::Range(-11.0f, 11.0f)};
+        ColliderDesc d = BoxAt(size, pos);
+        d.layer = i % 4;
+        w.CreateCollider(d);
+    }
+    std::vector<Vector3> origins, dirs;
+    for (int i = 0; i < 1000; ++i) {
+        origins.push_back({Random::Range(-11.0f, 11.0f), 1.6f, Random::Range(-11.0f, 11.0f)});
+        dirs.push_back(
+            Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-0.5f, 0.2f), Random::Range(-1.0f, 1.0f)}
+                .normalized());
+    }
+    w.Step(0.02f);
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (int i = 0; i < 1000; ++i)
+            hits += w.Raycast(origins[i], dirs[i], 10.0f, LayerMask::DefaultRaycastLayers,
+                              QueryTriggerInteraction::Ignore)
+                        .has_value();
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_Raycasts1000InHouse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

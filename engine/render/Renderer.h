@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+// Something drawn: a primitive or simple mesh with materials. Per-renderer overrides go in a
+// property block so shared materials stay untouched.
+class Renderer : public Component {
+public:
+    std::vector<Ref<Material>> materials;
+    bool castShadows = true;
+
+    Material* sharedMaterial() const { return materials.empty() ? nullptr : materials.front().get(); }
+    void SetSharedMaterial(Material* m);
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
+    // The colour to draw with: the block's "_Color" over the material's.
+    Color EffectiveColor() const;
+
+private:
+    MaterialPropertyBlock block_;
+};
+
+// Primitive names: "Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad".
+class MeshRenderer : public Renderer {
+public:
+    std::string mesh = "Box";
+    static void Reflect(TypeBuilder<MeshRenderer>& r);
+};
+
+// The highlight drawn round a hovered prop; its look is content.
+class Outline : public Component {
+public:
+    Color color = Color(1.0f, 0.85f, 0.2f, 1.0f);
+    float width = 4.0f;
+    static void Reflect(TypeBuilder<Outline>& r);
+};
+
+struct LightType {
+    enum Value { Directional = 0, Point = 1 };
+};
+
+class Light : public Component {
+public:
+    int type = LightType::Directional;
+    Color color = Color::white();
+    float intensity = 1.0f;
+    float range = 10.0f;
+    static void Reflect(TypeBuilder<Light>& r);
+};
+
+}  // namespace engine
