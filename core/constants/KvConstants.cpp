@@ -1,5 +1,15 @@
 #include "core/constants/KvConstants.h"
 
+#include "engine/render/Material.h"
+
+using ShaderIds = KvConstants::MaterialConstants::ShaderIds;
+const int ShaderIds::BaseMap = engine::Shader::PropertyToID("_BaseMap");
+const int ShaderIds::BaseColor = engine::Shader::PropertyToID("_BaseColor");
+const int ShaderIds::EmissionMap = engine::Shader::PropertyToID("_EmissionMap");
+const int ShaderIds::EmissionColor = engine::Shader::PropertyToID("_EmissionColor");
+const int ShaderIds::EmissionIntensity = engine::Shader::PropertyToID("_EmissionIntensity");
+const int ShaderIds::EmissionEnabled = engine::Shader::PropertyToID("_EmissionEnabled");
+
 std::vector<std::string> KvConstants::FakeData::MaleNames = {
     "James",   "John",        "Robert",  "Michael", "William",  "David",    "Richard", "Joseph",    "Thomas",
     "Charles", "Christopher", "Daniel",  "Matthew", "Anthony",  "Mark",     "Donald",  "Steven",    "Paul",
