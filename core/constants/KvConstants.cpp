@@ -2,13 +2,14 @@
 
 #include "engine/render/Material.h"
 
-using ShaderIds = KvConstants::MaterialConstants::ShaderIds;
-const int ShaderIds::BaseMap = engine::Shader::PropertyToID("_BaseMap");
-const int ShaderIds::BaseColor = engine::Shader::PropertyToID("_BaseColor");
-const int ShaderIds::EmissionMap = engine::Shader::PropertyToID("_EmissionMap");
-const int ShaderIds::EmissionColor = engine::Shader::PropertyToID("_EmissionColor");
-const int ShaderIds::EmissionIntensity = engine::Shader::PropertyToID("_EmissionIntensity");
-const int ShaderIds::EmissionEnabled = engine::Shader::PropertyToID("_EmissionEnabled");
+using Ids = KvConstants::MaterialConstants::ShaderIds;
+
+const int Ids::BaseMap = engine::Shader::PropertyToID("_BaseMap");
+const int Ids::BaseColor = engine::Shader::PropertyToID("_BaseColor");
+const int Ids::EmissionMap = engine::Shader::PropertyToID("_EmissionMap");
+const int Ids::EmissionColor = engine::Shader::PropertyToID("_EmissionColor");
+const int Ids::EmissionIntensity = engine::Shader::PropertyToID("_EmissionIntensity");
+const int Ids::EmissionEnabled = engine::Shader::PropertyToID("_EmissionEnabled");
 
 std::vector<std::string> KvConstants::FakeData::MaleNames = {
     "James",   "John",        "Robert",  "Michael", "William",  "David",    "Richard", "Joseph",    "Thomas",
