@@ -21,14 +21,6 @@ void DropList(detail::KvListenerSlot& slot) {
 
 }  // namespace
 
-namespace detail {
-
-KvDispatchHold::~KvDispatchHold() {
-    if (--list_.dispatches == 0 && list_.dropped) delete &list_;
-}
-
-}  // namespace detail
-
 IKvEventListenerBase::~IKvEventListenerBase() {
     if (kvRegistrations_ > 0) KvEventManager::RemoveEverywhere(this);
 }

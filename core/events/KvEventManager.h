@@ -42,7 +42,9 @@ struct KvSlotOf {
 class KvDispatchHold {
 public:
     explicit KvDispatchHold(KvListenerList& list) noexcept : list_(list) { ++list_.dispatches; }
-    ~KvDispatchHold();
+    ~KvDispatchHold() {
+        if (--list_.dispatches == 0 && list_.dropped) delete &list_;
+    }
     KvDispatchHold(const KvDispatchHold&) = delete;
     KvDispatchHold& operator=(const KvDispatchHold&) = delete;
 

@@ -1,7 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <cmath>
-#include <map>
 
 namespace engine {
 
@@ -24,28 +23,6 @@ float AnimationClip::LocalTime(double playTime) const {
     if (!loop) return playTime >= length ? length : static_cast<float>(playTime);
     double wrapped = std::fmod(playTime, static_cast<double>(length));
     return static_cast<float>(wrapped);
-}
-
-namespace {
-std::map<std::string, CurveValueKind>& PropertyTable() {
-    static std::map<std::string, CurveValueKind> table{
-        {"active", CurveValueKind::Bool},
-        {"localPosition", CurveValueKind::Vector3},
-        {"localScale", CurveValueKind::Vector3},
-    };
-    return table;
-}
-}  // namespace
-
-void CurveProperties::Register(const std::string& property, CurveValueKind kind) {
-    PropertyTable()[property] = kind;
-}
-
-bool CurveProperties::Find(const std::string& property, CurveValueKind& kind) {
-    auto it = PropertyTable().find(property);
-    if (it == PropertyTable().end()) return false;
-    kind = it->second;
-    return true;
 }
 
 }  // namespace engine

@@ -48,13 +48,4 @@ struct AnimationClip {
     float LocalTime(double playTime) const;
 };
 
-// Property names a clip curve may drive, with the kind of value each takes. The engine registers
-// "active", "localPosition" and "localScale"; other modules (UI) add theirs at start-up.
-class CurveProperties {
-public:
-    static void Register(const std::string& property, CurveValueKind kind);
-    // False when the property is unknown.
-    static bool Find(const std::string& property, CurveValueKind& kind);
-};
-
 }  // namespace engine

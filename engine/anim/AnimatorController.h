@@ -77,6 +77,7 @@ public:
     const std::string& file() const { return file_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::vector<AnimationClip>& clips() const { return clips_; }
+    const std::vector<AnimationClip>& animationClips() const { return clips_; }
     const std::vector<AnimatorLayer>& layers() const { return layers_; }
 
     // -1 when absent.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/CurveProperties.h"
 
 namespace engine {
 
@@ -199,9 +200,9 @@ private:
         ClipCurve curve;
         curve.path = GetString(j, path, "path", false);
         curve.property = GetString(j, path, "property", true);
-        if (!CurveProperties::Find(curve.property, curve.kind)) {
-            Fail(Join(path, "property"), "unknown property \"" + curve.property + "\"");
-        }
+        const CurvePropertyAccess* access = CurveProperties::Find(curve.property);
+        if (!access) Fail(Join(path, "property"), "unknown property \"" + curve.property + "\"");
+        curve.kind = access->kind;
         const json* keys = GetArray(j, path, "keys");
         if (!keys || keys->empty()) Fail(Join(path, "keys"), "a curve needs at least one key");
         for (size_t i = 0; i < keys->size(); ++i) {
