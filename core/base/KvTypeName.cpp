@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+
+#include "engine/reflect/TypeRegistry.h"
 
 namespace kvdetail {
 
@@ -11,7 +14,8 @@ std::string DemangledDottedName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                std::free);
-    const std::string spelled = status == 0 && raw ? raw.get() : type.name();
+    if (status != 0 || !raw) return {};
+    const std::string spelled = raw.get();
     std::string dotted;
     for (size_t i = 0; i < spelled.size(); ++i) {
         if (spelled[i] == ':' && i + 1 < spelled.size() && spelled[i + 1] == ':') {
@@ -22,6 +26,11 @@ std::string DemangledDottedName(const std::type_info& type) {
         }
     }
     return dotted;
+}
+
+std::string RegisteredFullName(const std::type_info& type) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(std::type_index(type));
+    return info ? info->fullName : std::string(type.name());
 }
 
 }  // namespace kvdetail

@@ -3,18 +3,19 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/reflect/TypeRegistry.h"
-
 namespace kvdetail {
 
-// The dotted name of a type spelled with its namespaces ("Korvane::X::Y" → "Korvane.X.Y").
+// The dotted C++ name of a type, namespaces included ("Korvane::X::Y" → "Korvane.X.Y"); empty when
+// the name cannot be read.
 std::string DemangledDottedName(const std::type_info& type);
+std::string RegisteredFullName(const std::type_info& type);
 
 }  // namespace kvdetail
 
-// The full name of T, namespaces joined with dots: its registered name, else its C++ spelling.
+// The full name of T, namespaces joined with dots. Taken from the compiler rather than from the type
+// registry, whose name is only as qualified as the registration was spelled.
 template <class T>
 std::string KvFullTypeName() {
-    if (const engine::TypeInfo* info = engine::TypeRegistry::Get().Find<T>()) return info->fullName;
-    return kvdetail::DemangledDottedName(typeid(T));
+    std::string name = kvdetail::DemangledDottedName(typeid(T));
+    return name.empty() ? kvdetail::RegisteredFullName(typeid(T)) : name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ public:
     void SetController(AnimatorControllerAsset* asset);
     // For code and tests: a controller that is not an asset file.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    void SetController(std::nullptr_t) { SetController(static_cast<AnimatorControllerAsset*>(nullptr)); }
     // Null without a controller. Its `animationClips()` lists every clip with its length.
     const AnimatorController* runtimeAnimatorController();
 

@@ -50,28 +50,36 @@ AdMediation::Slot& AdMediation::SlotFor(AdFormat format, const std::string& adUn
     return slots_[static_cast<int>(format)][adUnitId];
 }
 
-void AdMediation::SetSdkKey(const std::string& sdkKey) {
-    sdkKey_ = sdkKey;
-}
-
-void AdMediation::InitializeSdk() {
+void AdMediation::Initialize(const std::string& sdkKey) {
     if (initialized_ || initializing_) return;
-    if (sdkKey_.empty()) SdkLogWarn("mediation: initialising without an SDK key");
+    if (sdkKey.empty()) SdkLogWarn("mediation: initialising without an SDK key");
     initializing_ = true;
     After(ctx_.Settings().mediation.initSeconds, [this] {
         initializing_ = false;
         initialized_ = true;
-        Deliver([this] { OnSdkInitialized.Invoke(SdkConfiguration{true, {}}); });
+        Deliver([this] { OnInitialized.Invoke(MediationInitStatus{true, {}}); });
     });
 }
 
 // --- full-screen formats
 
+namespace {
+
+bool IsFullScreen(AdFormat f) {
+    return f == AdFormat::Interstitial || f == AdFormat::Rewarded || f == AdFormat::AppOpen;
+}
+
+}  // namespace
+
 void AdMediation::Load(AdFormat format, const std::string& adUnitId) {
+    if (!IsFullScreen(format)) {
+        SdkLogWarn("mediation: Load is for full-screen formats; banners load when created");
+        return;
+    }
     Slot& slot = SlotFor(format, adUnitId);
     if (!initialized_) {
         Deliver([this, format, adUnitId] {
-            Callbacks(format).OnAdLoadFailed.Invoke(
+            Callbacks(format).OnLoadFailed.Invoke(
                 adUnitId, Error(MediationErrorCode::NotInitialized, "the SDK is not initialised"));
         });
         return;
@@ -79,7 +87,7 @@ void AdMediation::Load(AdFormat format, const std::string& adUnitId) {
     if (slot.state == LoadState::Loading) return;
     if (slot.state == LoadState::Ready) {
         Deliver([this, format, adUnitId, info = slot.info] {
-            Callbacks(format).OnAdLoaded.Invoke(adUnitId, info);
+            Callbacks(format).OnLoaded.Invoke(adUnitId, info);
         });
         return;
     }
@@ -98,11 +106,11 @@ AdInfo AdMediation::MakeInfo(AdFormat format, const std::string& adUnitId) {
     const auto& fs = FormatSettings(format);
     const int n = fills_[static_cast<int>(format)]++;
     AdInfo info;
-    info.adUnitIdentifier = adUnitId;
-    info.adFormat = fs.formatName;
+    info.adUnitId = adUnitId;
+    info.format = fs.formatName;
     info.networkName = fs.networks.empty() ? PlatformName() : fs.networks[n % fs.networks.size()];
     info.networkPlacement = info.networkName + "-placement";
-    info.creativeIdentifier = std::string(AdFormatKey(format)) + "-creative-" + std::to_string(n + 1);
+    info.creativeId = std::string(AdFormatKey(format)) + "-creative-" + std::to_string(n + 1);
     info.revenue = fs.revenueUsd;
     return info;
 }
@@ -111,14 +119,13 @@ void AdMediation::FinishLoad(AdFormat format, const std::string& adUnitId) {
     Slot& slot = SlotFor(format, adUnitId);
     if (auto error = FillError(format)) {
         slot.state = LoadState::Idle;
-        Deliver(
-            [this, format, adUnitId, e = *error] { Callbacks(format).OnAdLoadFailed.Invoke(adUnitId, e); });
+        Deliver([this, format, adUnitId, e = *error] { Callbacks(format).OnLoadFailed.Invoke(adUnitId, e); });
         return;
     }
     slot.state = LoadState::Ready;
     slot.info = MakeInfo(format, adUnitId);
     Deliver(
-        [this, format, adUnitId, info = slot.info] { Callbacks(format).OnAdLoaded.Invoke(adUnitId, info); });
+        [this, format, adUnitId, info = slot.info] { Callbacks(format).OnLoaded.Invoke(adUnitId, info); });
 }
 
 bool AdMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
@@ -130,15 +137,19 @@ bool AdMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
 void AdMediation::FailDisplay(AdFormat format, const std::string& adUnitId, MediationErrorCode code,
                               const AdInfo& info) {
     Deliver([this, format, adUnitId, code, info] {
-        Callbacks(format).OnAdDisplayFailed.Invoke(adUnitId, Error(code, MediationErrorCodeName(code)), info);
+        Callbacks(format).OnDisplayFailed.Invoke(adUnitId, Error(code, MediationErrorCodeName(code)), info);
     });
 }
 
 void AdMediation::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {
+    if (!IsFullScreen(format)) {
+        SdkLogWarn("mediation: Show is for full-screen formats; use ShowView");
+        return;
+    }
     if (!IsReady(format, adUnitId)) {
         AdInfo info;
-        info.adUnitIdentifier = adUnitId;
-        info.adFormat = FormatSettings(format).formatName;
+        info.adUnitId = adUnitId;
+        info.format = FormatSettings(format).formatName;
         FailDisplay(format, adUnitId, MediationErrorCode::AdNotReady, info);
         return;
     }
@@ -161,8 +172,8 @@ void AdMediation::Show(AdFormat format, const std::string& adUnitId, const std::
     showing_ = ShowState{format, adUnitId, info, 0, ctx_.Now() + length, false};
     showing_->endTimer = After(seconds, [this, early] { EndShow(!early); });
     Deliver([this, format, adUnitId, info] {
-        Callbacks(format).OnAdDisplayed.Invoke(adUnitId, info);
-        Callbacks(format).OnAdRevenuePaid.Invoke(adUnitId, info);
+        Callbacks(format).OnDisplayed.Invoke(adUnitId, info);
+        Callbacks(format).OnRevenuePaid.Invoke(adUnitId, info);
     });
 }
 
@@ -175,8 +186,8 @@ void AdMediation::EndShow(bool completed) {
     const bool rewarded = completed && show.format == AdFormat::Rewarded;
     Deliver([this, show, rewarded, reward = MediationReward{fs.rewardLabel, fs.rewardAmount}] {
         auto& cb = Callbacks(show.format);
-        if (rewarded) cb.OnAdReceivedReward.Invoke(show.adUnitId, reward, show.info);
-        cb.OnAdHidden.Invoke(show.adUnitId, show.info);
+        if (rewarded) cb.OnRewardReceived.Invoke(show.adUnitId, reward, show.info);
+        cb.OnHidden.Invoke(show.adUnitId, show.info);
     });
 }
 
@@ -184,7 +195,7 @@ std::optional<ShowingAd> AdMediation::Showing() const {
     if (!showing_) return std::nullopt;
     ShowingAd view;
     view.network = "mediation";
-    view.format = showing_->info.adFormat;
+    view.format = showing_->info.format;
     view.adUnitId = showing_->adUnitId;
     view.remainingSeconds = static_cast<float>(std::max(0.0, showing_->endsAt - ctx_.Now()));
     view.rewarded = showing_->format == AdFormat::Rewarded;
@@ -206,13 +217,17 @@ void AdMediation::CompleteShowing() {
 void AdMediation::ClickShowing() {
     if (!showing_) return;
     Deliver([this, format = showing_->format, adUnitId = showing_->adUnitId, info = showing_->info] {
-        Callbacks(format).OnAdClicked.Invoke(adUnitId, info);
+        Callbacks(format).OnClicked.Invoke(adUnitId, info);
     });
 }
 
 // --- banners and medium rectangles
 
-void AdMediation::Create(AdFormat format, const std::string& adUnitId, AdPosition position) {
+void AdMediation::CreateView(AdFormat format, const std::string& adUnitId, AdPosition position) {
+    if (IsFullScreen(format)) {
+        SdkLogWarn("mediation: CreateView is for banners and medium rectangles");
+        return;
+    }
     View& view = views_[adUnitId];
     if (view.created) return;
     view.format = format;
@@ -225,7 +240,7 @@ void AdMediation::LoadView(const std::string& adUnitId) {
     View& view = views_[adUnitId];
     if (!initialized_) {
         Deliver([this, format = view.format, adUnitId] {
-            Callbacks(format).OnAdLoadFailed.Invoke(
+            Callbacks(format).OnLoadFailed.Invoke(
                 adUnitId, Error(MediationErrorCode::NotInitialized, "the SDK is not initialised"));
         });
         const double retry = std::max(1.0f, FormatSettings(view.format).refreshSeconds);
@@ -243,15 +258,14 @@ void AdMediation::FinishViewLoad(const std::string& adUnitId) {
     const AdFormat format = view.format;
     const double refresh = std::max(1.0f, FormatSettings(format).refreshSeconds);
     if (auto error = FillError(format)) {
-        Deliver(
-            [this, format, adUnitId, e = *error] { Callbacks(format).OnAdLoadFailed.Invoke(adUnitId, e); });
+        Deliver([this, format, adUnitId, e = *error] { Callbacks(format).OnLoadFailed.Invoke(adUnitId, e); });
         view.timer = After(refresh, [this, adUnitId] { LoadView(adUnitId); });
         return;
     }
     view.loaded = true;
     view.info = MakeInfo(format, adUnitId);
     Deliver(
-        [this, format, adUnitId, info = view.info] { Callbacks(format).OnAdLoaded.Invoke(adUnitId, info); });
+        [this, format, adUnitId, info = view.info] { Callbacks(format).OnLoaded.Invoke(adUnitId, info); });
     if (IsVisible(view)) PayViewImpression(adUnitId);
 }
 
@@ -259,7 +273,7 @@ void AdMediation::FinishViewLoad(const std::string& adUnitId) {
 void AdMediation::PayViewImpression(const std::string& adUnitId) {
     View& view = views_[adUnitId];
     Deliver([this, format = view.format, adUnitId, info = view.info] {
-        Callbacks(format).OnAdRevenuePaid.Invoke(adUnitId, info);
+        Callbacks(format).OnRevenuePaid.Invoke(adUnitId, info);
     });
     const double refresh = std::max(1.0f, FormatSettings(view.format).refreshSeconds);
     view.timer = After(refresh, [this, adUnitId] {
@@ -285,7 +299,7 @@ void AdMediation::ClickBanner(const std::string& adUnitId) {
     const auto it = views_.find(adUnitId);
     if (it == views_.end() || !IsVisible(it->second)) return;
     Deliver([this, format = it->second.format, adUnitId, info = it->second.info] {
-        Callbacks(format).OnAdClicked.Invoke(adUnitId, info);
+        Callbacks(format).OnClicked.Invoke(adUnitId, info);
     });
 }
 
@@ -295,7 +309,7 @@ std::vector<VisibleBanner> AdMediation::VisibleBanners() const {
         if (!IsVisible(view)) continue;
         const bool mrec = view.format == AdFormat::MRec;
         out.push_back(
-            {"mediation", view.info.adFormat, unit, view.position, mrec ? 300 : 320, mrec ? 250 : 50});
+            {"mediation", view.info.format, unit, view.position, mrec ? 300 : 320, mrec ? 250 : 50});
     }
     return out;
 }

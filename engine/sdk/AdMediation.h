@@ -21,48 +21,25 @@ public:
     explicit AdMediation(SdkContext& ctx);
     ~AdMediation();
 
-    // Initialisation: callbacks first, then the key, then InitializeSdk.
-    SdkEvent<const SdkConfiguration&> OnSdkInitialized;
-    void SetSdkKey(const std::string& sdkKey);
-    void InitializeSdk();
+    // Initialisation: hook OnInitialized, then Initialize with the SDK key.
+    SdkEvent<const MediationInitStatus&> OnInitialized;
+    void Initialize(const std::string& sdkKey);
     bool IsInitialized() const { return initialized_; }
     // The mediation product's short name, for revenue reports.
     const std::string& PlatformName() const;
 
-    void LoadInterstitial(const std::string& adUnitId) { Load(AdFormat::Interstitial, adUnitId); }
-    bool IsInterstitialReady(const std::string& adUnitId) const {
-        return IsReady(AdFormat::Interstitial, adUnitId);
-    }
-    void ShowInterstitial(const std::string& adUnitId, const std::string& placement = {}) {
-        Show(AdFormat::Interstitial, adUnitId, placement);
-    }
-    void LoadRewardedAd(const std::string& adUnitId) { Load(AdFormat::Rewarded, adUnitId); }
-    bool IsRewardedAdReady(const std::string& adUnitId) const {
-        return IsReady(AdFormat::Rewarded, adUnitId);
-    }
-    void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = {}) {
-        Show(AdFormat::Rewarded, adUnitId, placement);
-    }
-    void LoadAppOpenAd(const std::string& adUnitId) { Load(AdFormat::AppOpen, adUnitId); }
-    bool IsAppOpenAdReady(const std::string& adUnitId) const { return IsReady(AdFormat::AppOpen, adUnitId); }
-    void ShowAppOpenAd(const std::string& adUnitId, const std::string& placement = {}) {
-        Show(AdFormat::AppOpen, adUnitId, placement);
-    }
+    // Full-screen formats (interstitial, rewarded, app-open). A load of a ready unit reports it loaded
+    // again; a load while one is under way is merged into it.
+    void Load(AdFormat format, const std::string& adUnitId);
+    bool IsReady(AdFormat format, const std::string& adUnitId) const;
+    void Show(AdFormat format, const std::string& adUnitId, const std::string& placement = {});
 
-    // Banners and medium rectangles load on creation and refresh while visible. A show request made
-    // before creation is kept and applies once the view is created.
-    void CreateBanner(const std::string& adUnitId, AdPosition position) {
-        Create(AdFormat::Banner, adUnitId, position);
-    }
-    void ShowBanner(const std::string& adUnitId) { SetVisible(adUnitId, true); }
-    void HideBanner(const std::string& adUnitId) { SetVisible(adUnitId, false); }
-    void DestroyBanner(const std::string& adUnitId) { DestroyView(adUnitId); }
-    void CreateMRec(const std::string& adUnitId, AdPosition position) {
-        Create(AdFormat::MRec, adUnitId, position);
-    }
-    void ShowMRec(const std::string& adUnitId) { SetVisible(adUnitId, true); }
-    void HideMRec(const std::string& adUnitId) { SetVisible(adUnitId, false); }
-    void DestroyMRec(const std::string& adUnitId) { DestroyView(adUnitId); }
+    // Banners and medium rectangles (formats Banner and MRec) load on creation and refresh while
+    // visible. A show request made before creation is kept and applies once the view is created.
+    void CreateView(AdFormat format, const std::string& adUnitId, AdPosition position);
+    void ShowView(const std::string& adUnitId) { SetVisible(adUnitId, true); }
+    void HideView(const std::string& adUnitId) { SetVisible(adUnitId, false); }
+    void DestroyView(const std::string& adUnitId);
 
     MediationAdCallbacks& Interstitial() { return Callbacks(AdFormat::Interstitial); }
     MediationAdCallbacks& Rewarded() { return Callbacks(AdFormat::Rewarded); }
@@ -110,9 +87,6 @@ private:
         SdkContext::TimerId timer = 0;
     };
 
-    void Load(AdFormat format, const std::string& adUnitId);
-    bool IsReady(AdFormat format, const std::string& adUnitId) const;
-    void Show(AdFormat format, const std::string& adUnitId, const std::string& placement);
     void FinishLoad(AdFormat format, const std::string& adUnitId);
     std::optional<MediationErrorInfo> FillError(AdFormat format);
     AdInfo MakeInfo(AdFormat format, const std::string& adUnitId);
@@ -120,9 +94,7 @@ private:
     void FailDisplay(AdFormat format, const std::string& adUnitId, MediationErrorCode code,
                      const AdInfo& info);
 
-    void Create(AdFormat format, const std::string& adUnitId, AdPosition position);
     void SetVisible(const std::string& adUnitId, bool visible);
-    void DestroyView(const std::string& adUnitId);
     void LoadView(const std::string& adUnitId);
     void FinishViewLoad(const std::string& adUnitId);
     void PayViewImpression(const std::string& adUnitId);
@@ -131,7 +103,6 @@ private:
     const MediationFormatSettings& FormatSettings(AdFormat format) const;
     Slot& SlotFor(AdFormat format, const std::string& adUnitId);
 
-    std::string sdkKey_;
     bool initialized_ = false;
     bool initializing_ = false;
     std::array<MediationAdCallbacks, kAdFormatCount> callbacks_;

@@ -25,12 +25,12 @@ struct MediationErrorInfo {
 
 // The ad-information record the mediation SDK hands to every callback of a filled advertisement.
 struct AdInfo {
-    std::string adUnitIdentifier;
-    std::string adFormat;  // the SDK's name of the format (settings: formatName)
+    std::string adUnitId;
+    std::string format;  // the SDK's name of the format (settings: formatName)
     std::string networkName;
     std::string networkPlacement;
     std::string placement;  // the placement given to the show call
-    std::string creativeIdentifier;
+    std::string creativeId;
     double revenue = 0;  // US dollars for this impression
     std::string revenuePrecision = "exact";
 };
@@ -41,22 +41,22 @@ struct MediationReward {
 };
 
 // Passed to the initialised callback.
-struct SdkConfiguration {
-    bool isSuccessfullyInitialized = false;
+struct MediationInitStatus {
+    bool initialized = false;
     std::string countryCode;
 };
 
 // The callbacks of one format. Banners share one set (every banner unit raises it), as do medium
-// rectangles; the rewarded set alone raises OnAdReceivedReward.
+// rectangles; the rewarded set alone raises OnRewardReceived.
 struct MediationAdCallbacks {
-    SdkEvent<const std::string&, const AdInfo&> OnAdLoaded;
-    SdkEvent<const std::string&, const MediationErrorInfo&> OnAdLoadFailed;
-    SdkEvent<const std::string&, const AdInfo&> OnAdDisplayed;
-    SdkEvent<const std::string&, const MediationErrorInfo&, const AdInfo&> OnAdDisplayFailed;
-    SdkEvent<const std::string&, const AdInfo&> OnAdClicked;
-    SdkEvent<const std::string&, const AdInfo&> OnAdHidden;
-    SdkEvent<const std::string&, const AdInfo&> OnAdRevenuePaid;
-    SdkEvent<const std::string&, const MediationReward&, const AdInfo&> OnAdReceivedReward;
+    SdkEvent<const std::string&, const AdInfo&> OnLoaded;
+    SdkEvent<const std::string&, const MediationErrorInfo&> OnLoadFailed;
+    SdkEvent<const std::string&, const AdInfo&> OnDisplayed;
+    SdkEvent<const std::string&, const MediationErrorInfo&, const AdInfo&> OnDisplayFailed;
+    SdkEvent<const std::string&, const AdInfo&> OnClicked;
+    SdkEvent<const std::string&, const AdInfo&> OnHidden;
+    SdkEvent<const std::string&, const AdInfo&> OnRevenuePaid;
+    SdkEvent<const std::string&, const MediationReward&, const AdInfo&> OnRewardReceived;
 };
 
 // Test controls of one format; they stay set until cleared.

@@ -1,19 +1,20 @@
 #include "engine/sdk/SdkLog.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine::sdk {
 
 void SdkLogInfo(std::string_view text) {
-    spdlog::info("{}", text);
+    Log::Info(text);
 }
 
 void SdkLogWarn(std::string_view text) {
-    spdlog::warn("{}", text);
+    Log::Warn(text);
 }
 
 void OpenUrlOnPlatform(const std::string& url) {
-    SdkLogInfo("open URL " + url);
+    Platform::OpenURL(url);
 }
 
 }  // namespace engine::sdk

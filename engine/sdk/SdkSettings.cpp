@@ -12,14 +12,30 @@ using nlohmann::json;
 
 template <class T>
 void Read(const json& j, const char* key, T& out) {
-    if (const auto it = j.find(key); it != j.end()) it->get_to(out);
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    try {
+        it->get_to(out);
+    } catch (const json::exception& e) {
+        throw std::runtime_error(std::string(key) + ": " + e.what());
+    }
+}
+
+// Runs `fn`, naming the section in any error it raises ("mediation.formats.rewarded.fill: ...").
+template <class Fn>
+void InSection(const char* name, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(name) + "." + e.what());
+    }
 }
 
 const json& Section(const json& j, const char* key) {
     static const json empty = json::object();
     const auto it = j.find(key);
     if (it == j.end()) return empty;
-    if (!it->is_object()) throw std::runtime_error(std::string("\"") + key + "\" must be an object");
+    if (!it->is_object()) throw std::runtime_error(std::string(key) + " must be an object");
     return *it;
 }
 
@@ -45,6 +61,7 @@ void ReadFormat(const json& j, NetworkFormatSettings& f) {
     Read(j, "rewardType", f.rewardType);
     Read(j, "rewardAmount", f.rewardAmount);
     if (const auto it = j.find("adSources"); it != j.end()) {
+        if (!it->is_array()) throw std::runtime_error("adSources must be an array");
         f.adSources.clear();
         for (const auto& s : *it) {
             AdSourceSettings src;
@@ -64,11 +81,15 @@ void ReadMediation(const json& j, MediationSettings& m) {
     Read(j, "earlyCloseSeconds", m.earlyCloseSeconds);
     Read(j, "adUnits", m.adUnits);
     const json& formats = Section(j, "formats");
-    for (int i = 0; i < kAdFormatCount; ++i) {
-        auto& f = m.formats[i];
-        if (f.formatName.empty()) f.formatName = AdFormatKey(static_cast<AdFormat>(i));
-        ReadFormat(Section(formats, AdFormatKey(static_cast<AdFormat>(i))), f);
-    }
+    InSection("formats", [&] {
+        for (int i = 0; i < kAdFormatCount; ++i) {
+            auto& f = m.formats[i];
+            const char* key = AdFormatKey(static_cast<AdFormat>(i));
+            if (f.formatName.empty()) f.formatName = key;
+            const json& section = Section(formats, key);
+            InSection(key, [&] { ReadFormat(section, f); });
+        }
+    });
 }
 
 void ReadNetwork(const json& j, AdNetworkSettings& n) {
@@ -79,8 +100,13 @@ void ReadNetwork(const json& j, AdNetworkSettings& n) {
     Read(j, "adUnits", n.adUnits);
     Read(j, "testAdUnits", n.testAdUnits);
     const json& formats = Section(j, "formats");
-    for (int i = 0; i < kNetworkAdKindCount; ++i)
-        ReadFormat(Section(formats, NetworkAdKindKey(static_cast<NetworkAdKind>(i))), n.formats[i]);
+    InSection("formats", [&] {
+        for (int i = 0; i < kNetworkAdKindCount; ++i) {
+            const char* key = NetworkAdKindKey(static_cast<NetworkAdKind>(i));
+            const json& section = Section(formats, key);
+            InSection(key, [&] { ReadFormat(section, n.formats[i]); });
+        }
+    });
 }
 
 void ReadRemoteConfig(const json& j, RemoteConfigSettings& r) {
@@ -100,20 +126,26 @@ void ReadRemoteConfig(const json& j, RemoteConfigSettings& r) {
 
 void ReadRest(const json& j, SdkSettings& s) {
     const json& a = Section(j, "analytics");
-    Read(a, "dependencySeconds", s.analytics.dependencySeconds);
-    Read(a, "dependencyStatus", s.analytics.dependencyStatus);
-    Read(a, "fileName", s.analytics.fileName);
+    InSection("analytics", [&] {
+        Read(a, "dependencySeconds", s.analytics.dependencySeconds);
+        Read(a, "dependencyStatus", s.analytics.dependencyStatus);
+        Read(a, "fileName", s.analytics.fileName);
+    });
     const json& t = Section(j, "attribution");
-    Read(t, "appKeyAndroid", s.attribution.appKeyAndroid);
-    Read(t, "appKeyIos", s.attribution.appKeyIos);
-    Read(t, "initSeconds", s.attribution.initSeconds);
-    Read(t, "fileName", s.attribution.fileName);
+    InSection("attribution", [&] {
+        Read(t, "appKeyAndroid", s.attribution.appKeyAndroid);
+        Read(t, "appKeyIos", s.attribution.appKeyIos);
+        Read(t, "initSeconds", s.attribution.initSeconds);
+        Read(t, "fileName", s.attribution.fileName);
+    });
     const json& r = Section(j, "review");
-    Read(r, "requestSeconds", s.review.requestSeconds);
-    Read(r, "launchSeconds", s.review.launchSeconds);
-    Read(r, "failRequest", s.review.failRequest);
-    Read(r, "failLaunch", s.review.failLaunch);
-    Read(r, "storeUrl", s.review.storeUrl);
+    InSection("review", [&] {
+        Read(r, "requestSeconds", s.review.requestSeconds);
+        Read(r, "launchSeconds", s.review.launchSeconds);
+        Read(r, "failRequest", s.review.failRequest);
+        Read(r, "failLaunch", s.review.failLaunch);
+        Read(r, "storeUrl", s.review.storeUrl);
+    });
 }
 
 }  // namespace
@@ -140,9 +172,12 @@ std::optional<SdkSettings> SdkSettings::Parse(const std::string& text, std::stri
     try {
         Read(j, "seed", s.seed);
         Read(j, "clockEpochMs", s.clockEpochMs);
-        ReadMediation(Section(j, "mediation"), s.mediation);
-        ReadNetwork(Section(j, "adNetwork"), s.adNetwork);
-        ReadRemoteConfig(Section(j, "remoteConfig"), s.remoteConfig);
+        const json& mediation = Section(j, "mediation");
+        const json& network = Section(j, "adNetwork");
+        const json& remoteConfig = Section(j, "remoteConfig");
+        InSection("mediation", [&] { ReadMediation(mediation, s.mediation); });
+        InSection("adNetwork", [&] { ReadNetwork(network, s.adNetwork); });
+        InSection("remoteConfig", [&] { ReadRemoteConfig(remoteConfig, s.remoteConfig); });
         ReadRest(j, s);
     } catch (const std::exception& e) {
         if (error) *error = std::string("SDK settings: ") + e.what();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -261,6 +263,31 @@ TEST(AnimatorController, RegisteredPropertiesBecomeValid) {
     auto c = AnimatorController::Parse(json, "panel.json", error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->clips()[0].curves[0].kind, CurveValueKind::Float);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Authors copy from the format notes; their examples must stay valid.
+TEST(AnimatorController, FormatNotesExamplesParse) {
+    std::ifstream in(std::string(HC_SOURCE_DIR) + "/engine/anim/CONTROLLER_FORMAT.md");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string doc = text.str();
+    int examples = 0;
+    for (size_t at = doc.find("```json\n"); at != std::string::npos; at = doc.find("```json\n", at)) {
+        at += 8;
+        size_t end = doc.find("```", at);
+        std::string error;
+        EXPECT_TRUE(AnimatorController::Parse(doc.substr(at, end - at), "example", error)) << error;
+        ++examples;
+        at = end + 3;
+    }
+    EXPECT_EQ(examples, 2);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ const char* kCat = R"({
       {"time": 0.125, "method": "Count", "argument": 7},
       {"time": 0.25, "method": "Hit"},
       {"time": 0.375, "method": "Say", "argument": "meow"},
+      {"time": 0.4, "method": "Say", "argument": 5},
       {"time": 0.5, "method": "Nobody"}
     ]}
   ],
@@ -127,6 +128,8 @@ TEST_F(AnimatorTest, ClipEventsCallReflectedMethodsWithTheirArguments) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Count 7", "Hit", "Other Hit", "Say meow"}));
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_EQ(log.Count("event 'Nobody' of clip 'Attack' with no receiver"), 1u);
+    // An argument the method cannot take is reported and the frame goes on.
+    EXPECT_EQ(log.Count("animation event Say of"), 1u);
 
     // The next attack fires everything again, and the missing receiver is not reported twice.
     a->SetTrigger(Animator::StringToHash("Attack"));

@@ -25,26 +25,26 @@ struct Recorder {
         for (int f = 0; f < kAdFormatCount; ++f) {
             auto& cb = sdk.Callbacks(static_cast<AdFormat>(f));
             const std::string tag = AdFormatKey(static_cast<AdFormat>(f));
-            cb.OnAdLoaded.Add(
+            cb.OnLoaded.Add(
                 [this, tag](const std::string& u, const AdInfo& i) { Add(tag + " loaded " + u, i); });
-            cb.OnAdLoadFailed.Add([this, tag](const std::string& u, const MediationErrorInfo& e) {
+            cb.OnLoadFailed.Add([this, tag](const std::string& u, const MediationErrorInfo& e) {
                 errors.push_back(e);
                 lines.push_back(tag + " load failed " + u + " " + MediationErrorCodeName(e.code));
             });
-            cb.OnAdDisplayed.Add(
+            cb.OnDisplayed.Add(
                 [this, tag](const std::string& u, const AdInfo& i) { Add(tag + " displayed " + u, i); });
-            cb.OnAdDisplayFailed.Add(
+            cb.OnDisplayFailed.Add(
                 [this, tag](const std::string& u, const MediationErrorInfo& e, const AdInfo&) {
                     errors.push_back(e);
                     lines.push_back(tag + " display failed " + u + " " + MediationErrorCodeName(e.code));
                 });
-            cb.OnAdClicked.Add(
+            cb.OnClicked.Add(
                 [this, tag](const std::string& u, const AdInfo& i) { Add(tag + " clicked " + u, i); });
-            cb.OnAdHidden.Add(
+            cb.OnHidden.Add(
                 [this, tag](const std::string& u, const AdInfo& i) { Add(tag + " hidden " + u, i); });
-            cb.OnAdRevenuePaid.Add(
+            cb.OnRevenuePaid.Add(
                 [this, tag](const std::string& u, const AdInfo& i) { Add(tag + " revenue " + u, i); });
-            cb.OnAdReceivedReward.Add(
+            cb.OnRewardReceived.Add(
                 [this, tag](const std::string& u, const MediationReward& r, const AdInfo& i) {
                     Add(tag + " reward " + u + " " + r.label + " " + std::to_string(r.amount), i);
                 });
@@ -73,17 +73,13 @@ protected:
     }
     void Init() {
         bool done = false;
-        sdk->OnSdkInitialized.Add([&](const SdkConfiguration& c) { done = c.isSuccessfullyInitialized; });
-        sdk->SetSdkKey("key");
-        sdk->InitializeSdk();
+        sdk->OnInitialized.Add([&](const MediationInitStatus& c) { done = c.initialized; });
+        sdk->Initialize("key");
         rig.Step(0.5);
         ASSERT_TRUE(done);
     }
     void LoadReady(AdFormat format, const std::string& unit) {
-        if (format == AdFormat::Rewarded)
-            sdk->LoadRewardedAd(unit);
-        else
-            sdk->LoadInterstitial(unit);
+        sdk->Load(format, unit);
         rig.Step(2.0);
     }
 
@@ -94,10 +90,9 @@ protected:
 
 TEST_F(AdMediationTest, InitialisesAfterItsLatencyThroughTheQueue) {
     int calls = 0;
-    sdk->OnSdkInitialized.Add([&](const SdkConfiguration&) { ++calls; });
-    sdk->SetSdkKey("key");
-    sdk->InitializeSdk();
-    sdk->InitializeSdk();
+    sdk->OnInitialized.Add([&](const MediationInitStatus&) { ++calls; });
+    sdk->Initialize("key");
+    sdk->Initialize("key");
     rig.Step(0.25);
     EXPECT_FALSE(sdk->IsInitialized());
     rig.ctx.Tick(0.25f);
@@ -111,19 +106,19 @@ TEST_F(AdMediationTest, InitialisesAfterItsLatencyThroughTheQueue) {
 
 TEST_F(AdMediationTest, LoadTakesItsLatencyAndReportsTheAdInformation) {
     Init();
-    sdk->LoadInterstitial(kInter);
+    sdk->Load(AdFormat::Interstitial, kInter);
     rig.Step(1.25);
-    EXPECT_FALSE(sdk->IsInterstitialReady(kInter));
+    EXPECT_FALSE(sdk->IsReady(AdFormat::Interstitial, kInter));
     EXPECT_TRUE(rec.lines.empty());
     rig.Step(0.25);
-    EXPECT_TRUE(sdk->IsInterstitialReady(kInter));
+    EXPECT_TRUE(sdk->IsReady(AdFormat::Interstitial, kInter));
     ASSERT_EQ(rec.lines, std::vector<std::string>{"interstitial loaded " + kInter});
     const AdInfo& info = rec.infos.back();
-    EXPECT_EQ(info.adUnitIdentifier, kInter);
-    EXPECT_EQ(info.adFormat, "INTER");
+    EXPECT_EQ(info.adUnitId, kInter);
+    EXPECT_EQ(info.format, "INTERSTITIAL");
     EXPECT_EQ(info.networkName, "StandInNetworkA");
     EXPECT_DOUBLE_EQ(info.revenue, 0.002);
-    EXPECT_FALSE(sdk->IsRewardedAdReady(kInter)) << "readiness is per format";
+    EXPECT_FALSE(sdk->IsReady(AdFormat::Rewarded, kInter)) << "readiness is per format";
 }
 
 TEST_F(AdMediationTest, LoadFailuresNameTheirCause) {
@@ -149,14 +144,14 @@ TEST_F(AdMediationTest, LoadFailuresNameTheirCause) {
         Recorder events;
         events.Hook(m);
         if (c.initialise) {
-            m.InitializeSdk();
+            m.Initialize("key");
             r.Step(2);
         }
         r.ctx.SetOffline(c.offline);
         m.Controls(AdFormat::Rewarded).forceNoFill = c.forceNoFill;
-        m.LoadRewardedAd(kRewarded);
+        m.Load(AdFormat::Rewarded, kRewarded);
         r.Step(5);
-        EXPECT_FALSE(m.IsRewardedAdReady(kRewarded));
+        EXPECT_FALSE(m.IsReady(AdFormat::Rewarded, kRewarded));
         ASSERT_EQ(events.errors.size(), 1u);
         EXPECT_EQ(events.errors[0].code, c.expected);
         EXPECT_EQ(
@@ -170,13 +165,13 @@ TEST_F(AdMediationTest, PartialFillIsTheSameForTheSameSeed) {
         r.ctx.MutableSettings().mediation.Format(AdFormat::Interstitial).fill = 0.5;
         AdMediation m(r.ctx);
         std::string outcomes;
-        m.Interstitial().OnAdLoaded.Add([&](const std::string&, const AdInfo&) { outcomes += 'F'; });
-        m.Interstitial().OnAdLoadFailed.Add(
+        m.Interstitial().OnLoaded.Add([&](const std::string&, const AdInfo&) { outcomes += 'F'; });
+        m.Interstitial().OnLoadFailed.Add(
             [&](const std::string&, const MediationErrorInfo&) { outcomes += '-'; });
-        m.InitializeSdk();
+        m.Initialize("key");
         r.Step(1);
         for (int i = 0; i < 40; ++i) {
-            m.LoadInterstitial("u" + std::to_string(i));
+            m.Load(AdFormat::Interstitial, "u" + std::to_string(i));
             r.Step(2);
         }
         return outcomes;
@@ -191,8 +186,8 @@ TEST_F(AdMediationTest, RewardedVideoGrantsTheRewardThenHides) {
     Init();
     LoadReady(AdFormat::Rewarded, kRewarded);
     rec.lines.clear();
-    sdk->ShowRewardedAd(kRewarded, "menu");
-    EXPECT_FALSE(sdk->IsRewardedAdReady(kRewarded)) << "a shown advertisement is used up";
+    sdk->Show(AdFormat::Rewarded, kRewarded, "menu");
+    EXPECT_FALSE(sdk->IsReady(AdFormat::Rewarded, kRewarded)) << "a shown advertisement is used up";
     rig.Frame();
     EXPECT_EQ(rec.lines,
               (std::vector<std::string>{"rewarded displayed " + kRewarded, "rewarded revenue " + kRewarded}));
@@ -220,7 +215,7 @@ TEST_F(AdMediationTest, ClosingEarlyHidesWithoutTheReward) {
         LoadReady(AdFormat::Rewarded, kRewarded);
         rec.lines.clear();
         sdk->Controls(AdFormat::Rewarded).closeEarly = byControl;
-        sdk->ShowRewardedAd(kRewarded);
+        sdk->Show(AdFormat::Rewarded, kRewarded);
         rig.Step(0.5);
         if (!byControl) {
             sdk->RequestClose();
@@ -238,18 +233,18 @@ TEST_F(AdMediationTest, ClosingEarlyHidesWithoutTheReward) {
 
 TEST_F(AdMediationTest, DisplayFailures) {
     Init();
-    sdk->ShowInterstitial(kInter);
+    sdk->Show(AdFormat::Interstitial, kInter);
     rig.Frame();
     EXPECT_EQ(rec.lines, std::vector<std::string>{"interstitial display failed " + kInter + " AdNotReady"});
 
     LoadReady(AdFormat::Interstitial, kInter);
     rec.lines.clear();
     sdk->Controls(AdFormat::Interstitial).failDisplay = true;
-    sdk->ShowInterstitial(kInter);
+    sdk->Show(AdFormat::Interstitial, kInter);
     rig.Step(10);
     EXPECT_EQ(rec.lines,
               std::vector<std::string>{"interstitial display failed " + kInter + " DisplayFailed"});
-    EXPECT_FALSE(sdk->IsInterstitialReady(kInter)) << "the failed advertisement is used up";
+    EXPECT_FALSE(sdk->IsReady(AdFormat::Interstitial, kInter)) << "the failed advertisement is used up";
     EXPECT_FALSE(sdk->Showing().has_value());
 }
 
@@ -257,12 +252,12 @@ TEST_F(AdMediationTest, OneFullScreenAdvertisementAtATime) {
     Init();
     LoadReady(AdFormat::Interstitial, kInter);
     LoadReady(AdFormat::Rewarded, kRewarded);
-    sdk->ShowInterstitial(kInter);
-    sdk->ShowRewardedAd(kRewarded);
+    sdk->Show(AdFormat::Interstitial, kInter);
+    sdk->Show(AdFormat::Rewarded, kRewarded);
     rig.Frame();
     EXPECT_EQ(rec.Count("rewarded display failed " + kRewarded + " AlreadyShowing"), 1u);
-    EXPECT_TRUE(sdk->IsRewardedAdReady(kRewarded)) << "the refused advertisement stays ready";
-    EXPECT_EQ(sdk->Showing()->format, "INTER");
+    EXPECT_TRUE(sdk->IsReady(AdFormat::Rewarded, kRewarded)) << "the refused advertisement stays ready";
+    EXPECT_EQ(sdk->Showing()->format, "INTERSTITIAL");
     rig.Step(5);
     EXPECT_EQ(rec.Count("interstitial hidden " + kInter), 1u);
     EXPECT_EQ(rec.Count("interstitial reward " + kInter + " reward 1"), 0u);
@@ -271,22 +266,22 @@ TEST_F(AdMediationTest, OneFullScreenAdvertisementAtATime) {
 TEST_F(AdMediationTest, LoadingAReadyAdvertisementReportsItLoadedAgain) {
     Init();
     LoadReady(AdFormat::Rewarded, kRewarded);
-    const std::string creative = rec.infos.back().creativeIdentifier;
-    sdk->LoadRewardedAd(kRewarded);
-    sdk->LoadRewardedAd(kRewarded);
+    const std::string creative = rec.infos.back().creativeId;
+    sdk->Load(AdFormat::Rewarded, kRewarded);
+    sdk->Load(AdFormat::Rewarded, kRewarded);
     rig.Frame();
     EXPECT_EQ(rec.Count("rewarded loaded " + kRewarded), 3u);
-    EXPECT_EQ(rec.infos.back().creativeIdentifier, creative);
+    EXPECT_EQ(rec.infos.back().creativeId, creative);
 }
 
 TEST_F(AdMediationTest, BannerShownBeforeCreationAppearsOnceLoadedAndPaysPerRefresh) {
     auto& banner = rig.ctx.MutableSettings().mediation.Format(AdFormat::Banner);
     banner.loadSeconds = 1.0f;
     banner.refreshSeconds = 30.0f;
-    sdk->ShowBanner("right");
+    sdk->ShowView("right");
     Init();
-    sdk->CreateBanner("right", AdPosition::TopRight);
-    sdk->CreateMRec("mrec", AdPosition::BottomLeft);
+    sdk->CreateView(AdFormat::Banner, "right", AdPosition::TopRight);
+    sdk->CreateView(AdFormat::MRec, "mrec", AdPosition::BottomLeft);
     EXPECT_TRUE(sdk->VisibleBanners().empty());
     rig.Step(1);
     ASSERT_EQ(sdk->VisibleBanners().size(), 1u);
@@ -301,14 +296,14 @@ TEST_F(AdMediationTest, BannerShownBeforeCreationAppearsOnceLoadedAndPaysPerRefr
     EXPECT_EQ(rec.Count("banner revenue right"), 2u);
     EXPECT_EQ(rec.Count("mrec revenue mrec"), 0u) << "a medium rectangle never shown never pays";
 
-    sdk->HideBanner("right");
+    sdk->HideView("right");
     rig.Step(120);
     EXPECT_TRUE(sdk->VisibleBanners().empty());
     EXPECT_EQ(rec.Count("banner revenue right"), 2u);
-    sdk->ShowBanner("right");
+    sdk->ShowView("right");
     rig.Frame();
     EXPECT_EQ(rec.Count("banner revenue right"), 3u);
-    sdk->DestroyBanner("right");
+    sdk->DestroyView("right");
     rig.Step(120);
     EXPECT_TRUE(sdk->VisibleBanners().empty());
     EXPECT_EQ(rec.Count("banner revenue right"), 3u);
@@ -316,10 +311,10 @@ TEST_F(AdMediationTest, BannerShownBeforeCreationAppearsOnceLoadedAndPaysPerRefr
 
 TEST_F(AdMediationTest, ClicksReachTheFormatsCallbacks) {
     Init();
-    sdk->CreateBanner("b", AdPosition::TopLeft);
-    sdk->ShowBanner("b");
+    sdk->CreateView(AdFormat::Banner, "b", AdPosition::TopLeft);
+    sdk->ShowView("b");
     LoadReady(AdFormat::Interstitial, kInter);
-    sdk->ShowInterstitial(kInter);
+    sdk->Show(AdFormat::Interstitial, kInter);
     sdk->ClickShowing();
     sdk->ClickBanner("b");
     rig.Frame();
@@ -329,7 +324,7 @@ TEST_F(AdMediationTest, ClicksReachTheFormatsCallbacks) {
 
 TEST_F(AdMediationTest, QueuedCallbacksOfADestroyedSdkAreDropped) {
     Init();
-    sdk->LoadInterstitial(kInter);
+    sdk->Load(AdFormat::Interstitial, kInter);
     rig.ctx.Tick(2.0f);
     EXPECT_EQ(rig.queue.Pending(), 1u);
     sdk.reset();

@@ -43,6 +43,22 @@ TEST(SdkSettingsTest, MissingFieldsKeepDefaultsAndBadTextIsAnError) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_FALSE(SdkSettings::LoadFile("/nonexistent/sdk.json", &error).has_value());
+
+    // Errors name the field by its path.
+    const struct {
+        const char* text;
+        const char* path;
+    } named[] = {
+        {R"({"mediation": {"formats": {"rewarded": {"fill": "full"}}}})", "mediation.formats.rewarded.fill:"},
+        {R"({"adNetwork": {"formats": {"banner": {"adSources": 3}}}})", "adNetwork.formats.banner.adSources"},
+        {R"({"review": {"storeUrl": 1}})", "review.storeUrl:"},
+        {R"({"mediation": {"formats": {"mrec": []}}})", "mediation.formats.mrec must be an object"},
+    };
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(SdkSettings::Parse(c.text, &error).has_value());
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+    }
 }
 
 TEST(SdkContextTest, TimersRunInDueOrderAndChainedZeroDelaysWaitATick) {

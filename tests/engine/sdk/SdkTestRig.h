@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/sdk/SdkContext.h"
@@ -39,5 +43,27 @@ struct SdkTestRig {
         queue.Drain();
     }
 };
+
+// A fresh folder removed with everything in it when the test ends.
+struct ScratchDir {
+    std::string path;
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hc-sdk-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+};
+
+inline std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 }  // namespace engine::sdk::test

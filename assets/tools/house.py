@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Greybox house geometry for the play scene: rooms, walls with doorways, furniture.
+
+Walls and furniture repeat the same box shape many times, so they are generated here; everything
+else in the scene is written by hand in scenes/parts/*.json and merged in.
+Run: python3 assets/tools/house.py  (rewrites assets/scenes/Level1.json)
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.dirname(HERE)
+
+WALL_H = 2.6
+WALL_T = 0.2
+
+
+def box(name, pos, size, material, layer="Ground", climbable=False, rot=None, static=True):
+    obj = {
+        "name": name,
+        "layer": "Climbable" if climbable else layer,
+        # A unit box scaled to size: the renderer and the collider both follow the scale.
+        "transform": {"position": pos, "scale": size},
+        "components": [
+            {"type": "MeshRenderer", "mesh": "Box", "materials": [{"asset": "materials/" + material}]},
+            {"type": "BoxCollider", "size": [1, 1, 1], "navigationStatic": static},
+        ],
+    }
+    if rot:
+        obj["transform"]["rotation"] = rot
+    return obj
+
+
+def wall_x(name, x0, x1, z, door=None):
+    """A wall along X at depth z from x0 to x1, with an optional doorway (centre, width)."""
+    parts = []
+    spans = [(x0, x1)]
+    if door:
+        c, w = door
+        spans = [(x0, c - w / 2), (c + w / 2, x1)]
+    for i, (a, b) in enumerate(spans):
+        if b - a < 0.05:
+            continue
+        parts.append(box(f"{name}_{i}", [(a + b) / 2, WALL_H / 2, z], [b - a, WALL_H, WALL_T], "wall", climbable=True))
+    return parts
+
+
+def wall_z(name, z0, z1, x, door=None):
+    parts = []
+    spans = [(z0, z1)]
+    if door:
+        c, w = door
+        spans = [(z0, c - w / 2), (c + w / 2, z1)]
+    for i, (a, b) in enumerate(spans):
+        if b - a < 0.05:
+            continue
+        parts.append(box(f"{name}_{i}", [x, WALL_H / 2, (a + b) / 2], [WALL_T, WALL_H, b - a], "wall", climbable=True))
+    return parts
+
+
+def house():
+    objs = [box("Floor", [0, -0.1, 0], [20, 0.2, 15], "floor")]
+    # Outer walls: the house spans x -10..10, z -7.5..7.5.
+    objs += wall_x("WallSouth", -10, 10, -7.5)
+    objs += wall_x("WallNorth", -10, 10, 7.5)
+    objs += wall_z("WallWest", -7.5, 7.5, -10)
+    objs += wall_z("WallEast", -7.5, 7.5, 10)
+    # Inner walls: living room (south-west), kitchen (south-east), bedroom (north-west), bathroom (north-east).
+    objs += wall_x("WallMiddleWest", -10, 0, 0, door=(-5, 1.4))
+    objs += wall_x("WallMiddleEast", 0, 10, 0, door=(5, 1.4))
+    objs += wall_z("WallCentreSouth", -7.5, 0, 0, door=(-3.5, 1.4))
+    objs += wall_z("WallCentreNorth", 0, 7.5, 0, door=(3.5, 1.4))
+    furniture = [
+        ("Sofa", [-6, 0.4, -6], [3, 0.8, 1], "fabric", False),
+        ("CoffeeTable", [-6, 0.25, -4], [1.4, 0.5, 0.8], "wood", False),
+        ("Bookshelf", [-9.6, 1.0, -3], [0.5, 2.0, 2], "wood", True),
+        ("TvStand", [-2, 0.3, -7], [2, 0.6, 0.6], "wood", False),
+        ("Fridge", [9.3, 0.9, -6.8], [1, 1.8, 0.9], "metal", True),
+        ("KitchenCounter", [6, 0.45, -7], [4, 0.9, 0.8], "wood", False),
+        ("DiningTable", [5, 0.4, -3], [2, 0.8, 1.2], "wood", False),
+        ("Bed", [-6, 0.3, 5.5], [2.2, 0.6, 3], "fabric", False),
+        ("Wardrobe", [-9.5, 1.1, 2], [0.8, 2.2, 1.8], "wood", True),
+        ("Bathtub", [7.5, 0.3, 6], [3, 0.6, 1.4], "metal", False),
+        ("Cabinet", [2, 0.5, 7], [1.2, 1.0, 0.6], "wood", True),
+    ]
+    for name, pos, size, mat, climb in furniture:
+        objs.append(box(name, pos, size, mat, layer="Ground", climbable=climb))
+    return {"name": "House", "children": objs}
+
+
+def main():
+    scene = {"objects": [
+        {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
+         "components": [{"type": "Light", "intensity": 1.0}]},
+        house(),
+    ]}
+    parts_dir = os.path.join(ASSETS, "scenes", "parts")
+    for part in sorted(os.listdir(parts_dir)) if os.path.isdir(parts_dir) else []:
+        if part.startswith("Level1.") and part.endswith(".json"):
+            with open(os.path.join(parts_dir, part)) as f:
+                scene["objects"] += json.load(f)["objects"]
+    with open(os.path.join(ASSETS, "scenes", "Level1.json"), "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
