@@ -84,9 +84,9 @@ void BM_Raycasts1000InHouse(benchmark::State& state) {
     for (auto _ : state) {
         hits = 0;
         for (int i = 0; i < 1000; ++i)
-            hits += w.Raycast(origins[i], dirs[i], 10.0f, LayerMask::DefaultRaycastLayers,
-                              QueryTriggerInteraction::Ignore)
-                        .has_value();
+            hits +=
+                w.Raycast(origins[i], dirs[i], 10.0f, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore)
+                    .has_value();
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = hits;

@@ -63,8 +63,6 @@ struct BodyRec {
     std::vector<uint32_t> children;   // compound child i -> collider
     Vector3 comOffset;                // centre of mass in the body's frame
     Vector3 force, acceleration, torque, angularAcceleration;
-    std::optional<Vector3> movePosition;
-    std::optional<Quaternion> moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
 };
 
@@ -83,6 +81,11 @@ struct PairKey {
 // User index on each Bullet object: the body index (compound) or, in index 2, the collider index.
 constexpr int kNone = -1;
 
+// Layer groups, and no pairs at all between two objects that cannot move on their own.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -93,6 +96,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+    PairFilter pairFilter;
 
     btVector3 gravity{0, -9.81f, 0};
     std::array<uint32_t, 32> matrix{};
@@ -144,6 +148,8 @@ struct PhysicsWorld::Impl {
     // Pose of a body's reference frame (its object's transform), not its centre of mass.
     btTransform BodyFrame(const BodyRec& b) const;
     void SetBodyFrame(BodyRec& b, const btTransform& t);
+    // Moves a kinematic body's current pose only: the step derives its velocity from the last pose.
+    void MoveKinematic(BodyRec& b, const btTransform& frame);
 
     // Simulation.
     void PreStep(float dt);
