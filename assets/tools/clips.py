@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Synthesised placeholder sounds for every clip the game registers: small 16-bit mono WAV files.
+
+Each clip is a few tones or a noise burst shaped by an envelope, so the desktop build makes sound
+without any recorded material. Run: python3 assets/tools/clips.py  (writes assets/clips/*.wav)
+"""
+import math
+import os
+import random
+import struct
+
+RATE = 22050
+OUT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "clips")
+
+
+def write(name, samples):
+    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
+    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
+    header += b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16)
+    header += b"data" + struct.pack("<I", len(data))
+    with open(os.path.join(OUT, name + ".wav"), "wb") as f:
+        f.write(header + data)
+
+
+def tone(freqs, seconds, volume=0.4, decay=4.0, sweep=0.0):
+    n = int(RATE * seconds)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = math.exp(-decay * t) * min(1.0, t * 200)
+        f = freqs[min(len(freqs) - 1, int(t / seconds * len(freqs)))] * (1 + sweep * t)
+        out.append(volume * env * math.sin(2 * math.pi * f * t))
+    return out
+
+
+def noise(seconds, volume=0.4, decay=8.0, seed=1):
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    return [volume * math.exp(-decay * i / RATE) * (rng.random() * 2 - 1) for i in range(n)]
+
+
+def melody(notes, beat, volume=0.25):
+    out = []
+    for f in notes:
+        out += tone([f], beat, volume, decay=2.0)
+    return out
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    c, d, e, g, a = 262, 294, 330, 392, 440
+    clips = {
+        "menu_music": melody([c, e, g, e, d, g, c, e] * 2, 0.3),
+        "gameplay_music": melody([a, g, e, g, a, c * 2, a, g] * 2, 0.25),
+        "click_button": tone([880], 0.06, decay=30),
+        "click_play_button": tone([660, 990], 0.12, decay=15),
+        "click_in_settings": tone([740], 0.06, decay=30),
+        "click_ad_button": tone([520, 780], 0.12, decay=15),
+        "panel_appear": tone([400], 0.25, sweep=2.0),
+        "panel_disappear": tone([800], 0.25, sweep=-1.5),
+        "cat_attack": noise(0.15, decay=20),
+        "car_pick": tone([500, 700], 0.12),
+        "cat_drop": noise(0.2, decay=15, seed=2),
+        "cat_throw": tone([300], 0.2, sweep=3.0),
+        "cat_speak": tone([700, 900, 600], 0.4, decay=3, sweep=0.5),
+        "task_update": tone([c * 2, e * 2], 0.25),
+        "task_complete": tone([c * 2, e * 2, g * 2], 0.5, decay=2.5),
+        "granny_dialogue_1": tone([180, 220, 200], 0.8, decay=1.5),
+        "granny_dialogue_2": tone([200, 160, 240], 0.8, decay=1.5),
+        "granny_hurt_1": tone([300, 200], 0.4, sweep=-0.8),
+        "granny_hurt_2": tone([260, 180], 0.4, sweep=-0.8),
+        "granny_attack_music": melody([a, a, g, a, c * 2, a] * 2, 0.18, volume=0.3),
+        "granny_attack": noise(0.3, decay=10, seed=3),
+        "balloon_pop": noise(0.1, volume=0.6, decay=40, seed=4),
+        "object_break": noise(0.4, volume=0.5, decay=8, seed=5),
+        "walk": noise(0.5, volume=0.1, decay=0.5, seed=6),
+    }
+    for name, samples in clips.items():
+        write(name, samples)
+
+
+if __name__ == "__main__":
+    main()
