@@ -53,10 +53,10 @@ float RemoteConfigHandler::WaitLimit() const {
     return std::max(5.0f, fetchTimeoutSeconds + 2.0f);
 }
 
+// Polls each frame; gives up after the real-time limit and carries on as if the task had finished.
 engine::Routine RemoteConfigHandler::WaitFor(std::shared_ptr<bool> done) {
     const double giveUpAt = engine::Time::realtimeSinceStartupAsDouble() + WaitLimit();
-    co_await engine::WaitUntil{
-        [done, giveUpAt] { return *done || engine::Time::realtimeSinceStartupAsDouble() >= giveUpAt; }};
+    while (!*done && engine::Time::realtimeSinceStartupAsDouble() < giveUpAt) co_await engine::NextFrame{};
 }
 
 engine::Routine RemoteConfigHandler::InitializeRoutine() {
