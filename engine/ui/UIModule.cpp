@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -183,8 +184,25 @@ void UIModule::SetSelectedGameObject(SceneObject* obj) {
     }
 }
 
+InputField* UIModule::FocusedField() const {
+    SceneObject* obj = selected_.get();
+    if (!obj) return nullptr;
+    for (InputField* f : obj->GetComponents<InputField>()) {
+        if (f->isFocused()) return f;
+    }
+    return nullptr;
+}
+
+void UIModule::TypeText(const std::string& utf8) {
+    if (InputField* f = FocusedField()) Engine::Guard(f, "Type", [&] { f->Type(utf8); });
+}
+
 void UIModule::OnInputPhase(float /*unscaledDt*/) {
     UpdateCanvases();
+    if (InputField* f = FocusedField()) {
+        if (Input::GetKeyDown("backspace")) Engine::Guard(f, "Backspace", [f] { f->Backspace(); });
+        if (Input::GetKeyDown("return")) Engine::Guard(f, "Submit", [f] { f->Submit(); });
+    }
     Vector3 p = Input::mousePosition();
     ProcessPointer({p.x, p.y}, Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
                    Input::GetMouseButtonUp(0), Time::realtimeSinceStartup());
@@ -271,6 +289,7 @@ void UIModule::Release(Vector2 position) {
     if (press && press == clickHandler && pointer_.eligibleForClick) {
         lastClicked_ = press;
         lastClickTime_ = pointer_.clickTime;
+        lastClickCount_ = pointer_.clickCount;
         Execute<IPointerClickHandler>(press, "OnPointerClick",
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -15,6 +16,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Selectable;
+class InputField;
 class SceneObject;
 
 // The event system: fits screen-space canvases to the screen, then each frame reads the pointer
@@ -48,6 +50,9 @@ public:
     SceneObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(SceneObject* obj);
 
+    // Text typed on the keyboard (the front end's text events), for the focused text input.
+    void TypeText(const std::string& utf8);
+
     // World-space canvases reach the screen through a camera; the renderer installs the projection.
     using WorldToScreenFn = std::function<bool(const Canvas& canvas, Vector3 world, Vector2& screen)>;
     void SetWorldToScreen(WorldToScreenFn fn) { worldToScreen_ = std::move(fn); }
@@ -70,6 +75,7 @@ private:
     void Press(Vector2 position, float now);
     void Move(Vector2 position);
     void Release(Vector2 position);
+    InputField* FocusedField() const;
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Selectable>> selectables_;
@@ -77,6 +83,7 @@ private:
     bool pressed_ = false;
     Ref<SceneObject> lastClicked_;
     float lastClickTime_ = -1.0f;
+    int lastClickCount_ = 0;
     Ref<SceneObject> selected_;
     WorldToScreenFn worldToScreen_;
 };
