@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -18,6 +20,17 @@ class Graphic;
 class Selectable;
 class InputField;
 class SceneObject;
+
+// One graphic to draw, in the order the renderer should draw them (back to front).
+struct UiDrawItem {
+    Ref<Graphic> graphic;
+    Rect screenRect;
+    Color color;  // final colour: tint and group alpha applied
+    bool clipped = false;
+    Rect clip;  // screen rect to clip to when `clipped`
+    int sortingOrder = 0;
+    bool overlay = true;  // on a screen-space overlay canvas (else camera or world space)
+};
 
 // The event system: fits screen-space canvases to the screen, then each frame reads the pointer
 // (mouse button 0 or the first touch) and routes press, release, click and drag to the top-most tap
@@ -41,6 +54,10 @@ public:
     // Every tap target under the point, top-most first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
     RaycastResult Raycast(Vector2 screenPoint) const;
+    // Every visible graphic of the active canvases, back to front: world and camera canvases first,
+    // then overlay ones, each by sorting order, then hierarchy order. Graphics whose final alpha is 0
+    // or that lie wholly outside their mask are left out.
+    std::vector<UiDrawItem> DrawList() const;
     // A tap target is under the pointer now (for world input that must not react through the UI).
     bool IsPointerOverUI() const;
     // The interaction under way, from press to release.
@@ -76,6 +93,10 @@ private:
     void Move(Vector2 position);
     void Release(Vector2 position);
     InputField* FocusedField() const;
+    struct Item;
+    std::vector<Item> CollectItems() const;
+    // True when a is drawn over (and hit before) b.
+    static bool Above(const Item& a, const Item& b);
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Selectable>> selectables_;
