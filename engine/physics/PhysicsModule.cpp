@@ -347,7 +347,8 @@ void PhysicsModule::SyncJoints() {
         RigidBody* own = j->GetComponent<RigidBody>();
         BodyId a = own ? own->bodyId() : BodyId{};
         BodyId b = j->connectedBody ? j->connectedBody->bodyId() : BodyId{};
-        bool waiting = !a || (j->connectedBody && !b);
+        // A connected body that is gone or not simulated leaves the joint unmade, never pinned to the world.
+        bool waiting = !a || j->connectedBody.dead() || (j->connectedBody && !b);
         if (world_.IsValid(j->joint_) && j->madeFor_ == a && j->madeWith_ == b) continue;
         world_.DestroyJoint(j->joint_);
         j->joint_ = {};

@@ -265,6 +265,9 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     if (!b || b->desc.isKinematic == kinematic) return;
     impl_->RemoveBodyFromWorld(*b);
     b->desc.isKinematic = kinematic;
+    // A body let go starts at rest: the velocity Bullet derived from kinematic moves is not its own.
+    b->rb->setLinearVelocity(btVector3(0, 0, 0));
+    b->rb->setAngularVelocity(btVector3(0, 0, 0));
     impl_->AddBodyToWorld(*b);
     impl_->ApplyConstraints(*b);
 }

@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -20,13 +22,6 @@ HC_ENGINE_MODULE(UIModule, 90)
 namespace {
 
 constexpr float kDoubleClickSeconds = 0.3f;
-
-struct Hit {
-    RaycastResult result;
-    int priority;  // overlay canvases first
-    int order;
-    std::vector<int> rootKey;
-};
 
 // Where a root canvas stands in the hierarchy of the loaded scenes: a later key draws later.
 std::vector<int> HierarchyKey(const Transform* t) {
@@ -126,8 +121,26 @@ void UIModule::UpdateCanvases() {
     }
 }
 
-std::vector<RaycastResult> UIModule::RaycastAll(Vector2 point) const {
-    std::vector<Hit> hits;
+// A graphic of an active root canvas, with what orders it against the others.
+struct UIModule::Item {
+    Graphic* graphic;
+    int priority;  // 0: overlay canvas, drawn last and hit first
+    int order;
+    std::vector<int> rootKey;
+    int depth;
+    bool clipped;
+    Rect clip;
+};
+
+bool UIModule::Above(const Item& a, const Item& b) {
+    if (a.priority != b.priority) return a.priority < b.priority;
+    if (a.order != b.order) return a.order > b.order;
+    if (a.rootKey != b.rootKey) return a.rootKey > b.rootKey;
+    return a.depth > b.depth;
+}
+
+std::vector<UIModule::Item> UIModule::CollectItems() const {
+    std::vector<Item> items;
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* canvas = ref.get();
         if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
@@ -135,27 +148,58 @@ std::vector<RaycastResult> UIModule::RaycastAll(Vector2 point) const {
         std::vector<int> key = HierarchyKey(canvas->transform());
         int depth = 0;
         WalkGraphics(canvas->transform(), depth, [&](Graphic* g, int d) {
-            if (!g->enabled() || !g->raycastTarget || !g->IsHit(point)) return;
-            if (!CanvasGroup::Resolve(g->transform()).blocksRaycasts) return;
+            if (!g->enabled()) return;
             Canvas* own = g->canvas();
-            RaycastResult r;
-            r.gameObject = g->gameObject();
-            r.graphic = g;
-            r.screenPosition = point;
-            r.sortingOrder = own ? own->effectiveSortingOrder() : canvas->sortingOrder;
-            r.depth = d;
-            hits.push_back({r, priority, r.sortingOrder, key});
+            Item item{g,     priority, own ? own->effectiveSortingOrder() : canvas->sortingOrder, key, d,
+                      false, {}};
+            item.clipped = RectMask::ClipFor(g->transform(), item.clip);
+            items.push_back(std::move(item));
         });
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.priority != b.priority) return a.priority < b.priority;
-        if (a.order != b.order) return a.order > b.order;
-        if (a.rootKey != b.rootKey) return a.rootKey > b.rootKey;
-        return a.result.depth > b.result.depth;
-    });
+    return items;
+}
+
+std::vector<RaycastResult> UIModule::RaycastAll(Vector2 point) const {
+    std::vector<Item> hits;
+    for (Item& item : CollectItems()) {
+        Graphic* g = item.graphic;
+        if (!g->raycastTarget || !g->IsHit(point)) continue;
+        if (item.clipped && !item.clip.Contains(point)) continue;
+        if (!CanvasGroup::Resolve(g->transform()).blocksRaycasts) continue;
+        hits.push_back(std::move(item));
+    }
+    std::stable_sort(hits.begin(), hits.end(), Above);
     std::vector<RaycastResult> out;
     out.reserve(hits.size());
-    for (auto& h : hits) out.push_back(h.result);
+    for (const Item& h : hits) {
+        RaycastResult r;
+        r.gameObject = h.graphic->gameObject();
+        r.graphic = h.graphic;
+        r.screenPosition = point;
+        r.sortingOrder = h.order;
+        r.depth = h.depth;
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<UiDrawItem> UIModule::DrawList() const {
+    std::vector<Item> items = CollectItems();
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return Above(b, a); });
+    std::vector<UiDrawItem> out;
+    for (const Item& item : items) {
+        UiDrawItem d;
+        d.graphic = item.graphic;
+        d.screenRect = item.graphic->screenRect();
+        d.color = item.graphic->finalColor();
+        d.clipped = item.clipped;
+        d.clip = item.clip;
+        d.sortingOrder = item.order;
+        d.overlay = item.priority == 0;
+        if (d.color.a <= 0.0f || d.screenRect.width <= 0.0f || d.screenRect.height <= 0.0f) continue;
+        if (d.clipped && !d.clip.Overlaps(d.screenRect)) continue;
+        out.push_back(d);
+    }
     return out;
 }
 
@@ -183,8 +227,25 @@ void UIModule::SetSelectedGameObject(SceneObject* obj) {
     }
 }
 
+InputField* UIModule::FocusedField() const {
+    SceneObject* obj = selected_.get();
+    if (!obj) return nullptr;
+    for (InputField* f : obj->GetComponents<InputField>()) {
+        if (f->isFocused()) return f;
+    }
+    return nullptr;
+}
+
+void UIModule::TypeText(const std::string& utf8) {
+    if (InputField* f = FocusedField()) Engine::Guard(f, "Type", [&] { f->Type(utf8); });
+}
+
 void UIModule::OnInputPhase(float /*unscaledDt*/) {
     UpdateCanvases();
+    if (InputField* f = FocusedField()) {
+        if (Input::GetKeyDown("backspace")) Engine::Guard(f, "Backspace", [f] { f->Backspace(); });
+        if (Input::GetKeyDown("return")) Engine::Guard(f, "Submit", [f] { f->Submit(); });
+    }
     Vector3 p = Input::mousePosition();
     ProcessPointer({p.x, p.y}, Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
                    Input::GetMouseButtonUp(0), Time::realtimeSinceStartup());
@@ -271,6 +332,7 @@ void UIModule::Release(Vector2 position) {
     if (press && press == clickHandler && pointer_.eligibleForClick) {
         lastClicked_ = press;
         lastClickTime_ = pointer_.clickTime;
+        lastClickCount_ = pointer_.clickCount;
         Execute<IPointerClickHandler>(press, "OnPointerClick",
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
     }

@@ -173,6 +173,11 @@ void PhysicsWorld::Impl::RebuildCompound(uint32_t body) {
         c.childIndex = static_cast<int>(i);
     }
     if (b.children.empty()) b.compound->addChildShape(btTransform::getIdentity(), b.placeholder.get());
+    // Bullet keeps one material per object: a body takes its first solid collider's.
+    if (!b.children.empty()) {
+        b.rb->setFriction(colliders[b.children[0]].desc.friction);
+        b.rb->setRestitution(colliders[b.children[0]].desc.bounciness);
+    }
     b.compound->recalculateLocalAabb();
 
     // One unrotated collider is used as it is: Bullet's continuous detection skips compounds.

@@ -90,13 +90,13 @@ struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
-    // Bullet objects, in construction order.
+    // Bullet objects, in construction order; the filter outlives the pair cache that points at it.
+    PairFilter pairFilter;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
-    PairFilter pairFilter;
 
     btVector3 gravity{0, -9.81f, 0};
     std::array<uint32_t, 32> matrix{};

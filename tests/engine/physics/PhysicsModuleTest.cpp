@@ -352,6 +352,12 @@ TEST_F(PhysicsModuleTest, ScenesAuthorBodiesCollidersAndJoints) {
     ASSERT_TRUE(Physics::Raycast({0.9f, 5, 0}, Vector3::down(), hit, 10, 1 << 8));
     EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
     EXPECT_TRUE(Physics::CheckSphere({0.2f, 0.2f, 0.2f}, 0.05f)) << "inside the convex shelf";
+
+    // Losing the connected body frees the limb; it is not pinned to the world instead.
+    DestroyImmediate(SceneObject::Find("Anchor"));
+    Steps(30);
+    EXPECT_FALSE(limb->GetComponent<CharacterJoint>()->isConnected());
+    EXPECT_LT(limb->transform()->position().y, 3.0f);
 }
 
 TEST_F(PhysicsModuleTest, ProjectSettingsSetGravityAndLayerPairs) {
