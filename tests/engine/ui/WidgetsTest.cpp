@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/object/SceneObject.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,14 @@
 using namespace engine;
 
 namespace {
+
+// Content binds a text input to a method taking the text, as a name picker does.
+class NameProbe : public Behaviour {
+public:
+    std::vector<std::string> names;
+    void SetUsername(std::string name) { names.push_back(std::move(name)); }
+    static void Reflect(TypeBuilder<NameProbe>& r) { r.Method("SetUsername", &NameProbe::SetUsername); }
+};
 
 std::string FixtureDir() {
     return std::string(HC_SOURCE_DIR) + "/tests/fixtures/ui";
@@ -60,6 +69,8 @@ protected:
 };
 
 }  // namespace
+
+HC_REGISTER_TYPE(NameProbe, Behaviour)
 
 TEST_F(WidgetsTest, MenuExampleLoadsLaysOutAndClicks) {
     sandbox.LoadSceneJson(kMenu);
@@ -183,7 +194,9 @@ TEST_F(WidgetsTest, TextInputTakesTypedTextWhileFocused) {
        "children": [
          {"name": "Name", "transform": {"type": "RectTransform", "sizeDelta": [300, 60]},
           "components": [{"type": "Image"},
+                         {"type": "NameProbe"},
                          {"type": "InputField", "characterLimit": 6, "contentType": "Alphanumeric",
+                          "onEndEdit": [{"target": {"ref": "Canvas/Name", "component": "NameProbe"}, "method": "SetUsername", "dynamic": true}],
                           "textComponent": {"ref": "Canvas/Name/Text", "component": "Text"},
                           "placeholder": {"ref": "Canvas/Name/Hint", "component": "Text"}}],
           "children": [{"name": "Text", "transform": {"type": "RectTransform"}, "components": [{"type": "Text", "raycastTarget": false}]},
@@ -219,6 +232,8 @@ TEST_F(WidgetsTest, TextInputTakesTypedTextWhileFocused) {
     input.SetKey("return", false);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ends, std::vector<std::string>{"Tom7a"});
+    EXPECT_EQ(field->GetComponent<NameProbe>()->names, std::vector<std::string>{"Tom7a"})
+        << "authored, with the text";
     EXPECT_EQ(changes, (std::vector<std::string>{"Tom7", "Tom7ab", "Tom7a"}));
 
     ASSERT_TRUE(test::Tap(sandbox, *field));
