@@ -10,7 +10,8 @@ struct PlayerSleepEvent {
     std::string SceneToLoad;
     bool FromLoading = false;
 
-    static void Sleep(bool playGetHitEffect, bool showReviveButton, std::string sceneToLoad, bool fromLoading);
+    static void Sleep(bool playGetHitEffect, bool showReviveButton, std::string sceneToLoad,
+                      bool fromLoading);
 
 private:
     static PlayerSleepEvent _e;

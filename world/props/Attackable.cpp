@@ -7,7 +7,9 @@ void Attackable::Reflect(engine::TypeBuilder<Attackable>& r) {
     r.Field("attackForceMultiplier", &Attackable::attackForceMultiplier);
 }
 
-void Attackable::OnStart() { KvUtilities::TryGetComponent(transform(), _itemPhysics); }
+void Attackable::OnStart() {
+    KvUtilities::TryGetComponent(transform(), _itemPhysics);
+}
 
 void Attackable::OnAttack(engine::Vector3 direction, float force) {
     if (_itemPhysics) _itemPhysics->ApplyForce(direction.normalized(), force, attackForceMultiplier);

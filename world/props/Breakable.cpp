@@ -13,7 +13,9 @@ void Breakable::Reflect(engine::TypeBuilder<Breakable>& r) {
         .Method("ResetBreakable", &Breakable::ResetBreakable);
 }
 
-void Breakable::OnStart() { _itemPhysics = GetComponent<ItemPhysics>(); }
+void Breakable::OnStart() {
+    _itemPhysics = GetComponent<ItemPhysics>();
+}
 
 void Breakable::OnCollisionEnter(const engine::Collision& collision) {
     if (_hasBroken || !_itemPhysics || !_itemPhysics->CheckCollisions()) return;

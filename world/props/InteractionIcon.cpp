@@ -10,8 +10,12 @@ void InteractionIcon::Reflect(engine::TypeBuilder<InteractionIcon>& r) {
         .Field("animateButton", &InteractionIcon::animateButton);
 }
 
-void InteractionIcon::Enable() { InteractionIconEvent::Enable(icon.get(), transform(), scaleFactor, animateButton); }
+void InteractionIcon::Enable() {
+    InteractionIconEvent::Enable(icon.get(), transform(), scaleFactor, animateButton);
+}
 
-void InteractionIcon::Disable() { InteractionIconEvent::Disable(); }
+void InteractionIcon::Disable() {
+    InteractionIconEvent::Disable();
+}
 
 HC_REGISTER_TYPE(InteractionIcon, engine::Behaviour)

@@ -22,7 +22,8 @@ struct InteractionIconEvent {
     float ScaleFactor = 0.0f;
     bool AnimateButton = false;
 
-    static void Enable(engine::Sprite* icon, engine::Transform* iconPoint, float scaleFactor, bool animateButton);
+    static void Enable(engine::Sprite* icon, engine::Transform* iconPoint, float scaleFactor,
+                       bool animateButton);
     static void Disable();
 
 private:

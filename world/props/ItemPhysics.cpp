@@ -13,9 +13,13 @@ void ItemPhysics::Reflect(engine::TypeBuilder<ItemPhysics>& r) {
         .Method("StartManually", &ItemPhysics::StartManually);
 }
 
-void ItemPhysics::OnStart() { SetUp(); }
+void ItemPhysics::OnStart() {
+    SetUp();
+}
 
-void ItemPhysics::StartManually() { SetUp(); }
+void ItemPhysics::StartManually() {
+    SetUp();
+}
 
 void ItemPhysics::SetUp() {
     if (_started) return;
@@ -52,7 +56,8 @@ bool ItemPhysics::HasApplied(const ItemPhysics* other) const {
 
 void ItemPhysics::OnCollisionEnter(const engine::Collision& collision) {
     if (!_checkCollisions) return;
-    auto* other = dynamic_cast<ItemPhysics*>(KvUtilities::TryGetComponent<IItemPhysics>(collision.transform.get()));
+    auto* other =
+        dynamic_cast<ItemPhysics*>(KvUtilities::TryGetComponent<IItemPhysics>(collision.transform.get()));
     // A hit object found through its parents may lead back to this prop.
     if (!other || other == this || HasApplied(other)) return;
     other->_appliedPhysicsItems.emplace_back(this);

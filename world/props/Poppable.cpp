@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "framework/audio/KvSoundManagerEvent.h"
-#include "services/game/ClipsContainer.h"
+#include "world/props/PropClips.h"
 
 void Poppable::Reflect(engine::TypeBuilder<Poppable>& r) {
     r.Field("popEffect", &Poppable::popEffect).Field("popEffectSize", &Poppable::popEffectSize);
@@ -15,12 +15,13 @@ void Poppable::OnAttack(engine::Vector3 /*direction*/, float /*force*/) {
     const engine::Vector3 at = transform()->position();
     gameObject()->SetActive(false);
     if (popEffect) {
-        if (engine::SceneObject* fx = engine::Instantiate(popEffect.get(), at, engine::Quaternion::identity())) {
+        if (engine::SceneObject* fx =
+                engine::Instantiate(popEffect.get(), at, engine::Quaternion::identity())) {
             fx->transform()->SetLocalScale(engine::Vector3::one() * popEffectSize);
             if (auto* particles = fx->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
         }
     }
-    KvSoundManagerEvent::PlayOneShot(ClipsContainer::BalloonPop());
+    KvSoundManagerEvent::PlayOneShot(PropClips::BalloonPop());
 }
 
 HC_REGISTER_TYPE(Poppable, engine::Behaviour)
