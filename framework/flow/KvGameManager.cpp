@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "core/constants/KvConstants.h"
+#include "core/events/RegisterEvent.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
@@ -15,8 +17,10 @@
 #include "framework/flow/KvLevelInfoEvent.h"
 #include "framework/flow/KvLoadingEvent.h"
 #include "framework/flow/KvPointsEvent.h"
+#include "framework/ui/KvMarkerButtons.h"
 
 using engine::Prefs;
+using Korvane::Tools::Events::RegisterEvent;
 using Keys = KvConstants::KvData::KvPrefs;
 
 namespace {
@@ -52,8 +56,18 @@ void KvGameManager::OnCreate() {
     engine::Time::SetKeepScreenAwake(true);
 }
 
+void KvGameManager::OnEnable() {
+    RegisterEvent::KvEventStartListening<KvUIButtonEvent>(this);
+}
+
 void KvGameManager::OnDisable() {
+    RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
     KvPersistentSingleton<KvGameManager>::OnDisable();
+}
+
+void KvGameManager::OnKvEvent(KvUIButtonEvent kvEventData) {
+    if (dynamic_cast<KvPrivacyPolicyButton*>(kvEventData.ButtonType.get()))
+        engine::Platform::OpenURL(privacyPolicyURL);
 }
 
 void KvGameManager::OnStart() {

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/base/KvPersistentSingleton.h"
+#include "core/events/IKvEventListener.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/time/Routine.h"
+#include "framework/ui/KvUIButtonEvent.h"
 
 namespace engine {
 class AsyncOperation;
@@ -14,11 +16,13 @@ class AsyncOperation;
 
 // The run-long service every scene change goes through, and the keeper of the stored level number,
 // level index, points and wins. The first scene holds it.
-class KvGameManager : public KvPersistentSingleton<KvGameManager> {
+class KvGameManager : public KvPersistentSingleton<KvGameManager>,
+                      public Korvane::Tools::Events::IKvEventListener<KvUIButtonEvent> {
 public:
     static void Reflect(engine::TypeBuilder<KvGameManager>& r);
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
 
@@ -26,6 +30,8 @@ public:
     virtual void SetLevelNumber(int levelNumber, bool updateUI);
     virtual int GetLevel();
     virtual void SetLevel(int level);
+    // Opens the privacy-policy page for a privacy-policy button; other clicks are ignored.
+    void OnKvEvent(KvUIButtonEvent kvEventData) override;
 
     // Dropped, without a word, while another load runs; the running flag is set before this returns.
     void LoadScene(std::string sceneToLoad, bool loadFromLoadingScene, bool asyncLoading, bool asyncScene);
