@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DesktopRun.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataNode.h"
 #include "engine/scene/Project.h"
@@ -18,6 +19,7 @@ struct Options {
     std::string assetsDir;
     bool offline = false;
     uint32_t seed = 12345;
+    std::string screenshot;
 };
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -34,10 +36,26 @@ int RunHeadless(const Options& o) {
     std::string first = o.scene.empty() ? engine.project().firstScene() : o.scene;
     if (first.empty()) throw engine::ContentError(engine.project().file() + ": no first scene");
     engine.scenes().LoadNow(first);
-    int frames = o.frames >= 0 ? o.frames : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);
+    int frames = o.frames >= 0
+                     ? o.frames
+                     : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);
     for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(kHeadlessFrame);
-    std::printf("ran %d frames (%.2f s of game time) from scene '%s'\n", frames, engine::Time::time(), first.c_str());
+    std::printf("ran %d frames (%.2f s of game time) from scene '%s'\n", frames, engine::Time::time(),
+                first.c_str());
     return 0;
+}
+
+// The window when there is a display; kNoWindow sends the run to the headless path.
+int RunWindowed(const Options& o) {
+    if (!housecat::CanOpenWindow()) return housecat::kNoWindow;
+    return housecat::RunDesktop({.scene = o.scene,
+                                 .dataDir = o.dataDir,
+                                 .assetsDir = o.assetsDir,
+                                 .screenshot = o.screenshot,
+                                 .offline = o.offline,
+                                 .seed = o.seed,
+                                 .frames = o.frames,
+                                 .seconds = o.seconds});
 }
 
 }  // namespace
@@ -53,12 +71,22 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assetsDir, "Folder holding project.json");
     app.add_flag("--offline", o.offline, "Behave as if there were no internet connection");
     app.add_option("--seed", o.seed, "Random seed");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame drawn to this PNG file");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     try {
+        if (!o.headless) {
+            int code = RunWindowed(o);
+            if (code != housecat::kNoWindow) return code;
+        }
+        if (!o.screenshot.empty()) {
+            std::fprintf(stderr,
+                         "housecat: --screenshot needs a window (a display, or SDL_VIDEODRIVER=offscreen)\n");
+            return housecat::kNoWindow;
+        }
         return RunHeadless(o);
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "housecat: %s\n", e.what());
