@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/data/DataNode.h"
 #include "engine/desktop/DesktopSession.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManagerImpl.h"
 
@@ -31,6 +33,10 @@ int RunDesktop(const DesktopRunOptions& o) {
     }
     std::string first = o.scene.empty() ? engine.project().firstScene() : o.scene;
     if (first.empty()) throw engine::ContentError(engine.project().file() + ": no first scene");
+    if (!o.script.empty()) {
+        engine::DataDocument script = engine::DataDocument::ParseFile(o.script);
+        engine.Module<engine::InputModule>().Play(engine::ScriptedInput::FromJson(script.root().Dump(), o.script));
+    }
     engine.scenes().LoadNow(first);
     bool ok = session->Run({.frames = o.frames, .seconds = o.seconds, .screenshot = o.screenshot});
     const engine::FrameStats& s = session->stats();

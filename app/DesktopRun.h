@@ -10,6 +10,7 @@ struct DesktopRunOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string screenshot;
+    std::string script;
     bool offline = false;
     uint32_t seed = 12345;
     int frames = -1;
@@ -22,6 +23,6 @@ bool CanOpenWindow();
 // Plays in a window on the real clock. Returns the exit code; kNoWindow when no window could be
 // opened (also the exit code of a run that wanted a screenshot without a window).
 int RunDesktop(const DesktopRunOptions& options);
-constexpr int kNoWindow = 3;
+constexpr int kNoWindow = 4;
 
 }  // namespace housecat

@@ -1,9 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "Demo.h"
 #include "app/DesktopRun.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/data/DataNode.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManagerImpl.h"
@@ -19,6 +23,9 @@ struct Options {
     std::string assetsDir;
     bool offline = false;
     uint32_t seed = 12345;
+    bool demo = false;
+    std::string demoFile = "demo/demo.json";
+    std::string script;
     std::string screenshot;
 };
 
@@ -35,23 +42,39 @@ int RunHeadless(const Options& o) {
     engine::Engine engine(config);
     std::string first = o.scene.empty() ? engine.project().firstScene() : o.scene;
     if (first.empty()) throw engine::ContentError(engine.project().file() + ": no first scene");
+    if (!o.script.empty()) {
+        engine::DataDocument check = engine::DataDocument::ParseFile(o.script);
+        engine.Module<engine::InputModule>().Play(engine::ScriptedInput::FromJson(check.root().Dump(), o.script));
+    }
+    std::unique_ptr<Demo> demo;
+    if (o.demo) demo = std::make_unique<Demo>(engine, engine.config().assetsDir + "/" + o.demoFile);
     engine.scenes().LoadNow(first);
-    int frames = o.frames >= 0
-                     ? o.frames
-                     : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);
-    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(kHeadlessFrame);
-    std::printf("ran %d frames (%.2f s of game time) from scene '%s'\n", frames, engine::Time::time(),
-                first.c_str());
+    int frames = o.frames >= 0 ? o.frames : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);
+    if (demo && o.frames < 0 && o.seconds < 0.0f) frames = 60 * 60 * 10;
+    int ran = 0;
+    for (; ran < frames && !engine.quitRequested(); ++ran) {
+        engine.Frame(kHeadlessFrame);
+        if (demo && !demo->AfterFrame()) {
+            ++ran;
+            break;
+        }
+    }
+    if (demo) {
+        std::fputs(demo->ReportText().c_str(), stdout);
+        return demo->report().finished ? 0 : 3;
+    }
+    std::printf("ran %d frames (%.2f s of game time) from scene '%s'\n", ran, engine::Time::time(), first.c_str());
     return 0;
 }
 
 // The window when there is a display; kNoWindow sends the run to the headless path.
 int RunWindowed(const Options& o) {
-    if (!housecat::CanOpenWindow()) return housecat::kNoWindow;
+    if (o.headless || o.demo || !housecat::CanOpenWindow()) return housecat::kNoWindow;
     return housecat::RunDesktop({.scene = o.scene,
                                  .dataDir = o.dataDir,
                                  .assetsDir = o.assetsDir,
                                  .screenshot = o.screenshot,
+                                 .script = o.script,
                                  .offline = o.offline,
                                  .seed = o.seed,
                                  .frames = o.frames,
@@ -71,6 +94,9 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assetsDir, "Folder holding project.json");
     app.add_flag("--offline", o.offline, "Behave as if there were no internet connection");
     app.add_option("--seed", o.seed, "Random seed");
+    app.add_flag("--demo", o.demo, "Play the scripted demo and print a report");
+    app.add_option("--demo-steps", o.demoFile, "Demo steps, relative to the assets folder");
+    app.add_option("--script", o.script, "Scripted input timeline (JSON)");
     app.add_option("--screenshot", o.screenshot, "Write the last frame drawn to this PNG file");
     try {
         app.parse(argc, argv);
@@ -78,13 +104,9 @@ int main(int argc, char** argv) {
         return app.exit(e);
     }
     try {
-        if (!o.headless) {
-            int code = RunWindowed(o);
-            if (code != housecat::kNoWindow) return code;
-        }
+        if (int code = RunWindowed(o); code != housecat::kNoWindow) return code;
         if (!o.screenshot.empty()) {
-            std::fprintf(stderr,
-                         "housecat: --screenshot needs a window (a display, or SDL_VIDEODRIVER=offscreen)\n");
+            std::fprintf(stderr, "housecat: --screenshot needs a window (a display, or SDL_VIDEODRIVER=offscreen)\n");
             return housecat::kNoWindow;
         }
         return RunHeadless(o);

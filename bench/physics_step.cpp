@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/math/Random.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
@@ -84,14 +89,49 @@ void BM_Raycasts1000InHouse(benchmark::State& state) {
     for (auto _ : state) {
         hits = 0;
         for (int i = 0; i < 1000; ++i)
-            hits += w.Raycast(origins[i], dirs[i], 10.0f, LayerMask::DefaultRaycastLayers,
-                              QueryTriggerInteraction::Ignore)
-                        .has_value();
+            hits +=
+                w.Raycast(origins[i], dirs[i], 10.0f, kDefaultRaycastLayers, QueryTriggerInteraction::Ignore)
+                    .has_value();
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = hits;
 }
 BENCHMARK(BM_Raycasts1000InHouse)->Unit(benchmark::kMicrosecond);
+
+// The same kind of house built from scene objects, queried through Physics: each query first checks
+// every collider's transform for writes, so this shows that cost on top of the ray itself.
+void BM_Raycasts1000ThroughComponents(benchmark::State& state) {
+    EngineConfig config;
+    config.inMemoryPrefs = true;
+    Engine engine(config);
+    Random::InitState(7);
+    for (int i = 0; i < 300; ++i) {
+        SceneObject* o = SceneObject::Create("Box");
+        Vector3 size{Random::Range(0.3f, 2.0f), Random::Range(0.3f, 1.5f), Random::Range(0.3f, 2.0f)};
+        o->transform()->SetPosition(
+            {Random::Range(-11.0f, 11.0f), size.y * 0.5f, Random::Range(-11.0f, 11.0f)});
+        o->AddComponent<BoxCollider>()->SetSize(size);
+    }
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->transform()->SetPosition({0, -0.1f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({24, 0.2f, 24});
+    std::vector<Vector3> origins, dirs;
+    for (int i = 0; i < 1000; ++i) {
+        origins.push_back({Random::Range(-11.0f, 11.0f), 1.6f, Random::Range(-11.0f, 11.0f)});
+        dirs.push_back(
+            Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-0.5f, 0.2f), Random::Range(-1.0f, 1.0f)}
+                .normalized());
+    }
+    engine.Frame(0.02f);
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (int i = 0; i < 1000; ++i) hits += Physics::Raycast(origins[i], dirs[i], 10.0f);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_Raycasts1000ThroughComponents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,9 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
+// The replacement pair below is matched (malloc/free); g++ cannot see that once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

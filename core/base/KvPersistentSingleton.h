@@ -13,11 +13,15 @@
 template <class T>
 class KvPersistentSingleton : public KvBehaviour {
 public:
-    // The live instance; creates "AutoCreated_<full name of T>" when none is active. Never null.
+    // The live instance; creates "AutoCreated_<full name of T>" when none is active. Null only once the
+    // run is ending (quit requested, or no engine): a read from a teardown hook must not leave a new
+    // object behind.
     static T* Instance() {
         if (!_instance) {
+            if (!engine::Engine::HasCurrent()) return nullptr;
             _instance.Reset(engine::FindObjectOfType<T>());
             if (!_instance) {
+                if (engine::Engine::Current().quitRequested()) return nullptr;
                 engine::SceneObject* holder =
                     engine::SceneObject::Create("AutoCreated_" + KvFullTypeName<T>());
                 // Adding runs the creation and enable hooks now; the creation hook claims the instance.

@@ -1,5 +1,16 @@
 #include "core/constants/KvConstants.h"
 
+#include "engine/render/Material.h"
+
+using Ids = KvConstants::MaterialConstants::ShaderIds;
+
+const int Ids::BaseMap = engine::Shader::PropertyToID("_BaseMap");
+const int Ids::BaseColor = engine::Shader::PropertyToID("_BaseColor");
+const int Ids::EmissionMap = engine::Shader::PropertyToID("_EmissionMap");
+const int Ids::EmissionColor = engine::Shader::PropertyToID("_EmissionColor");
+const int Ids::EmissionIntensity = engine::Shader::PropertyToID("_EmissionIntensity");
+const int Ids::EmissionEnabled = engine::Shader::PropertyToID("_EmissionEnabled");
+
 std::vector<std::string> KvConstants::FakeData::MaleNames = {
     "James",   "John",        "Robert",  "Michael", "William",  "David",    "Richard", "Joseph",    "Thomas",
     "Charles", "Christopher", "Daniel",  "Matthew", "Anthony",  "Mark",     "Donald",  "Steven",    "Paul",

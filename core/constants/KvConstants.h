@@ -17,6 +17,15 @@ struct KvConstants {
         struct Keywords {
             static constexpr const char* Emission = "_EmissionEnabled";
         };
+        // The engine's ids of the shader property names, looked up once at start-up.
+        struct ShaderIds {
+            static const int BaseMap;
+            static const int BaseColor;
+            static const int EmissionMap;
+            static const int EmissionColor;
+            static const int EmissionIntensity;
+            static const int EmissionEnabled;
+        };
     };
 
     struct Scenes {

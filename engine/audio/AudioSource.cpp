@@ -8,8 +8,12 @@
 namespace engine {
 
 namespace {
-AudioModule& Audio() { return Engine::Current().Module<AudioModule>(); }
-double Now() { return Time::realtimeSinceStartupAsDouble(); }
+AudioModule& Audio() {
+    return Engine::Current().Module<AudioModule>();
+}
+double Now() {
+    return Time::realtimeSinceStartupAsDouble();
+}
 }  // namespace
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& r) {
@@ -28,7 +32,9 @@ void AudioSource::OnCreate() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Play() {
     Stop();
@@ -61,6 +67,11 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
     Audio().Play(*oneShot, mute ? 0.0f : volume * volumeScale, pitch, false, true);
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    if (voice_ >= 0 && Engine::HasCurrent()) Audio().SetVolume(voice_, mute ? 0.0f : volume);
 }
 
 float AudioSource::time() const {

@@ -27,6 +27,8 @@ public:
     void UnPause();
     void PlayOneShot(AudioClip* oneShot, float volumeScale = 1.0f);
     bool isPlaying() const;
+    // Sets `volume` and applies it to the voice already playing, if any.
+    void SetVolume(float value);
     float time() const;
 
     // Plays a clip once at a world point, from a temporary source.

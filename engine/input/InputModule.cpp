@@ -42,7 +42,9 @@ const char* kDefaultBindings = R"({
 })";
 }  // namespace
 
-void InputModule::OnAttach(Engine& engine) { LoadBindings(engine); }
+void InputModule::OnAttach(Engine& engine) {
+    LoadBindings(engine);
+}
 
 void InputModule::LoadBindings(Engine& engine) {
     DataDocument defaults = DataDocument::Parse(kDefaultBindings, "default input bindings");
@@ -56,7 +58,8 @@ void InputModule::LoadBindings(Engine& engine) {
             a.positive = Names(axes[i]["positive"]);
             a.negative = Names(axes[i]["negative"]);
             if (axes[i].Has("mouse")) a.mouseAxis = axes[i]["mouse"].AsString() == "y" ? 'y' : 'x';
-            if (axes[i].Has("sensitivity")) a.sensitivity = static_cast<float>(axes[i]["sensitivity"].AsDouble());
+            if (axes[i].Has("sensitivity"))
+                a.sensitivity = static_cast<float>(axes[i]["sensitivity"].AsDouble());
             axes_.push_back(std::move(a));
         }
         DataNode buttons = root["buttons"];
@@ -70,13 +73,17 @@ void InputModule::LoadBindings(Engine& engine) {
 
 void InputModule::OnInputPhase(float unscaledDt) {
     clock_ += unscaledDt;
-    for (auto& t : tapped_) virtualButtons_.erase(t);
-    tapped_.clear();
+    // A tap is seen by exactly the frame after it was made (also when made between frames), then released.
+    for (auto& t : shownTaps_) {
+        if (!tapped_.count(t)) virtualButtons_.erase(t);
+    }
+    shownTaps_.clear();
     if (script_) script_->Apply(*this, clock_);
     prev_ = frame_;
     frame_.keys = keys_;
     std::copy(std::begin(mouse_), std::end(mouse_), std::begin(frame_.mouse));
     frame_.buttons = virtualButtons_;
+    shownTaps_.swap(tapped_);
     frameDelta_ = pendingDelta_;
     pendingDelta_ = {};
 }
@@ -93,10 +100,16 @@ void InputModule::SetMouseButton(int button, bool down) {
     if (button >= 0 && button < 3) mouse_[button] = down;
 }
 
-void InputModule::SetMousePosition(Vector2 pixels) { mousePos_ = pixels; }
-void InputModule::AddMouseDelta(Vector2 pixels) { pendingDelta_ += pixels; }
+void InputModule::SetMousePosition(Vector2 pixels) {
+    mousePos_ = pixels;
+}
+void InputModule::AddMouseDelta(Vector2 pixels) {
+    pendingDelta_ += pixels;
+}
 
-void InputModule::SetVirtualAxis(const std::string& axis, float value) { virtualAxes_[axis] = value; }
+void InputModule::SetVirtualAxis(const std::string& axis, float value) {
+    virtualAxes_[axis] = value;
+}
 
 void InputModule::SetVirtualButton(const std::string& button, bool pressed) {
     if (pressed) {
@@ -153,9 +166,15 @@ bool InputModule::ButtonIn(const std::string& name, const Snapshot& s) const {
     return false;
 }
 
-bool InputModule::Button(const std::string& name) const { return ButtonIn(name, frame_); }
-bool InputModule::ButtonDown(const std::string& name) const { return Button(name) && !ButtonIn(name, prev_); }
-bool InputModule::ButtonUp(const std::string& name) const { return !Button(name) && ButtonIn(name, prev_); }
+bool InputModule::Button(const std::string& name) const {
+    return ButtonIn(name, frame_);
+}
+bool InputModule::ButtonDown(const std::string& name) const {
+    return Button(name) && !ButtonIn(name, prev_);
+}
+bool InputModule::ButtonUp(const std::string& name) const {
+    return !Button(name) && ButtonIn(name, prev_);
+}
 
 // ---- static API -------------------------------------------------------------------------------
 
@@ -179,7 +198,9 @@ bool Input::GetMouseButtonUp(int b) {
     auto* m = Module();
     return m && m->MouseUp(b);
 }
-int Input::touchCount() { return GetMouseButton(0) ? 1 : 0; }
+int Input::touchCount() {
+    return GetMouseButton(0) ? 1 : 0;
+}
 bool Input::GetKey(std::string_view k) {
     auto* m = Module();
     return m && m->Key(std::string(k));

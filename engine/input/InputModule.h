@@ -80,6 +80,7 @@ private:
     std::set<std::string> virtualButtons_;
     Snapshot frame_, prev_;
     std::set<std::string> tapped_;
+    std::set<std::string> shownTaps_;  // taps in the current frame's snapshot
     std::map<std::string, float> virtualAxes_;
     Vector2 mousePos_;
     Vector2 pendingDelta_;

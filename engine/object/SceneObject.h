@@ -76,6 +76,7 @@ private:
     friend class Transform;
     friend class SceneManagerImpl;
     friend class SceneBuilder;
+    friend class RectTransform;
     SceneObject(std::string name, Scene* scene);
     Component* Attach(std::unique_ptr<Component> component, uint32_t hookMask, const TypeInfo* type);
     // Swaps the plain transform for a subtype (a rect transform) while the object is being built.

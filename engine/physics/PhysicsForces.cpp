@@ -77,17 +77,11 @@ void PhysicsWorld::Impl::PreStep(float dt) {
         if (!b.alive) continue;
         btRigidBody& rb = *b.rb;
         if (b.desc.isKinematic) {
-            if (b.movePosition || b.moveRotation) {
-                btTransform frame = BodyFrame(b);
-                if (b.movePosition) frame.setOrigin(ToBt(*b.movePosition));
-                if (b.moveRotation) frame.setRotation(ToBt(*b.moveRotation));
-                // Only the current transform moves: Bullet derives the kinematic velocity from the
-                // interpolation transform, so what it meets gets pushed.
-                rb.setWorldTransform(frame * btTransform(btQuaternion::getIdentity(), ToBt(b.comOffset)));
-                b.movePosition.reset();
-                b.moveRotation.reset();
-            }
-            b.preStepVelocity = rb.getLinearVelocity();
+            // The step turns the move since the last step into a velocity (saveKinematicState).
+            btVector3 lin, ang;
+            btTransformUtil::calculateVelocity(rb.getInterpolationWorldTransform(), rb.getWorldTransform(),
+                                               dt, lin, ang);
+            b.preStepVelocity = lin;
             continue;
         }
         if (rb.getActivationState() == ISLAND_SLEEPING) {

@@ -23,8 +23,8 @@ bool ObjectMayMatch(const Impl& w, const btCollisionObject* o, int mask, bool tr
     return o->getUserIndex() > 0;  // a body: its children are checked one by one
 }
 
-RaycastHit MakeHit(const Impl& w, uint32_t ci, Vector3 point, Vector3 normal, float distance) {
-    RaycastHit h;
+WorldHit MakeHit(const Impl& w, uint32_t ci, Vector3 point, Vector3 normal, float distance) {
+    WorldHit h;
     h.point = point;
     h.normal = normal.normalized();
     h.distance = distance;
@@ -38,8 +38,8 @@ RaycastHit MakeHit(const Impl& w, uint32_t ci, Vector3 point, Vector3 normal, fl
 }
 
 // Keeps the nearest hit per collider (a ray through a mesh meets several triangles).
-void AddNearest(std::vector<RaycastHit>& hits, const RaycastHit& h) {
-    for (RaycastHit& e : hits) {
+void AddNearest(std::vector<WorldHit>& hits, const WorldHit& h) {
+    for (WorldHit& e : hits) {
         if (e.collider == h.collider) {
             if (h.distance < e.distance) e = h;
             return;
@@ -48,9 +48,9 @@ void AddNearest(std::vector<RaycastHit>& hits, const RaycastHit& h) {
     hits.push_back(h);
 }
 
-void SortByDistance(std::vector<RaycastHit>& hits) {
+void SortByDistance(std::vector<WorldHit>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+                     [](const WorldHit& a, const WorldHit& b) { return a.distance < b.distance; });
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -60,7 +60,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     bool all;
     btVector3 from, to;
     float length;
-    std::vector<RaycastHit> hits;
+    std::vector<WorldHit> hits;
 
     RayCollector(const Impl& world, int m, bool t, bool a, btVector3 f, btVector3 e, float len)
         : w(world), mask(m), triggers(t), all(a), from(f), to(e), length(len) {}
@@ -78,7 +78,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
                           ? r.m_hitNormalLocal
                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         btVector3 p = from.lerp(to, r.m_hitFraction);
-        RaycastHit h = MakeHit(w, ci, FromBt(p), FromBt(n), r.m_hitFraction * length);
+        WorldHit h = MakeHit(w, ci, FromBt(p), FromBt(n), r.m_hitFraction * length);
         m_collisionObject = r.m_collisionObject;
         if (all) {
             AddNearest(hits, h);
@@ -96,7 +96,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     bool triggers;
     bool all;
     float length;
-    std::vector<RaycastHit> hits;
+    std::vector<WorldHit> hits;
 
     SweepCollector(const Impl& world, int m, bool t, bool a, float len)
         : w(world), mask(m), triggers(t), all(a), length(len) {}
@@ -115,7 +115,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         btVector3 n = normalInWorldSpace
                           ? r.m_hitNormalLocal
                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit h = MakeHit(w, ci, FromBt(r.m_hitPointLocal), FromBt(n), r.m_hitFraction * length);
+        WorldHit h = MakeHit(w, ci, FromBt(r.m_hitPointLocal), FromBt(n), r.m_hitFraction * length);
         if (all) {
             AddNearest(hits, h);
             return m_closestHitFraction;
@@ -156,8 +156,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
-std::vector<RaycastHit> Ray(const Impl& w, Vector3 origin, Vector3 direction, float maxDistance, int mask,
-                            QueryTriggerInteraction q, bool all) {
+std::vector<WorldHit> Ray(const Impl& w, Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                          QueryTriggerInteraction q, bool all) {
     float len = ClampDistance(maxDistance);
     Vector3 dir = direction.normalized();
     if (len <= 0.0f || dir.sqrMagnitude() == 0.0f) return {};
@@ -168,9 +168,9 @@ std::vector<RaycastHit> Ray(const Impl& w, Vector3 origin, Vector3 direction, fl
     return std::move(cb.hits);
 }
 
-std::vector<RaycastHit> Sweep(const Impl& w, const btConvexShape& shape, Vector3 origin, Quaternion rotation,
-                              Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q,
-                              bool all) {
+std::vector<WorldHit> Sweep(const Impl& w, const btConvexShape& shape, Vector3 origin, Quaternion rotation,
+                            Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q,
+                            bool all) {
     float len = ClampDistance(maxDistance);
     Vector3 dir = direction.normalized();
     if (len <= 0.0f || dir.sqrMagnitude() == 0.0f) return {};
@@ -193,7 +193,7 @@ std::vector<uint32_t> Overlap(const Impl& w, btCollisionShape& shape, Vector3 ce
     return std::move(cb.found);
 }
 
-std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
+std::optional<WorldHit> First(std::vector<WorldHit> hits) {
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
@@ -216,40 +216,40 @@ std::vector<ColliderId> Ids(const Impl& w, const std::vector<uint32_t>& found) {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                int layerMask, QueryTriggerInteraction q) const {
+std::optional<WorldHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                              int layerMask, QueryTriggerInteraction q) const {
     return First(Ray(*impl_, origin, direction, maxDistance, layerMask, q, false));
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 int layerMask, QueryTriggerInteraction q) const {
+std::vector<WorldHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                               int layerMask, QueryTriggerInteraction q) const {
     return Ray(*impl_, origin, direction, maxDistance, layerMask, q, true);
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                                   float maxDistance, int layerMask,
-                                                   QueryTriggerInteraction q) const {
+std::optional<WorldHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction q) const {
     btSphereShape sphere(std::max(radius, 1e-4f));
     return First(Sweep(*impl_, sphere, origin, {}, direction, maxDistance, layerMask, q, false));
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                    float maxDistance, int layerMask,
-                                                    QueryTriggerInteraction q) const {
+std::vector<WorldHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                  float maxDistance, int layerMask,
+                                                  QueryTriggerInteraction q) const {
     btSphereShape sphere(std::max(radius, 1e-4f));
     return Sweep(*impl_, sphere, origin, {}, direction, maxDistance, layerMask, q, true);
 }
 
-std::optional<RaycastHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
-                                                Quaternion orientation, float maxDistance, int layerMask,
-                                                QueryTriggerInteraction q) const {
+std::optional<WorldHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                              Quaternion orientation, float maxDistance, int layerMask,
+                                              QueryTriggerInteraction q) const {
     btBoxShape box = MakeBox(halfExtents);
     return First(Sweep(*impl_, box, center, orientation, direction, maxDistance, layerMask, q, false));
 }
 
-std::vector<RaycastHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
-                                                 Quaternion orientation, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction q) const {
+std::vector<WorldHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                               Quaternion orientation, float maxDistance, int layerMask,
+                                               QueryTriggerInteraction q) const {
     btBoxShape box = MakeBox(halfExtents);
     return Sweep(*impl_, box, center, orientation, direction, maxDistance, layerMask, q, true);
 }

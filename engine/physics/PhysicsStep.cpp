@@ -136,6 +136,9 @@ void PhysicsWorld::Impl::DiffContacts() {
     for (const Gathered& g : now) keys.push_back(g.key);
     contactEvents.clear();
     size_t next = 0;
+    auto Awake = [this](uint32_t body) {
+        return body != 0 && bodies[body].rb->getActivationState() != ISLAND_SLEEPING;
+    };
     Diff(touching, keys, [&](const PairKey& k, ContactPhase phase) {
         if (phase == ContactPhase::Exit) {
             ContactEvent ev;
@@ -148,6 +151,8 @@ void PhysicsWorld::Impl::DiffContacts() {
             return;
         }
         while (now[next].key < k) ++next;
+        // A resting pair whose bodies sleep stays in contact but says nothing.
+        if (phase == ContactPhase::Stay && !Awake(colliders[k.a].body) && !Awake(colliders[k.b].body)) return;
         now[next].ev.phase = phase;
         contactEvents.push_back(std::move(now[next].ev));
     });

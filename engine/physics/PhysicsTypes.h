@@ -47,12 +47,10 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-namespace LayerMask {
-constexpr int AllLayers = ~0;
-constexpr int IgnoreRaycastLayer = 2;
-// What queries see when no mask is given: everything but the "Ignore Raycast" layer.
-constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
-}  // namespace LayerMask
+// Query masks. Queries without a mask see everything but the "Ignore Raycast" layer (2).
+constexpr int kAllLayers = ~0;
+constexpr int kIgnoreRaycastLayerMask = 1 << 2;
+constexpr int kDefaultRaycastLayers = ~kIgnoreRaycastLayerMask;
 
 // Stale-safe handles into the physics world: an index and a generation; zero is "none".
 struct BodyId {
@@ -132,7 +130,7 @@ struct ConeTwistJointDesc {
     bool enableCollision = false;
 };
 
-struct RaycastHit {
+struct WorldHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
@@ -144,7 +142,7 @@ struct RaycastHit {
 
 enum class ContactPhase { Enter, Stay, Exit };
 
-struct ContactPoint {
+struct WorldContactPoint {
     Vector3 point;
     // Points from `b` towards `a`.
     Vector3 normal;
@@ -158,7 +156,7 @@ struct ContactEvent {
     ColliderId b;
     BodyId bodyA;
     BodyId bodyB;
-    std::vector<ContactPoint> points;
+    std::vector<WorldContactPoint> points;
     // Impulse this step received by `a` (b gets the opposite): Σ applied impulse × normal.
     Vector3 impulse;
     // Velocity of b relative to a before the step.

@@ -154,8 +154,6 @@ bool PhysicsWorld::IsValid(BodyId id) const {
 void PhysicsWorld::SetBodyPose(BodyId id, Vector3 position, Quaternion rotation) {
     BodyRec* b = impl_->Body(id);
     if (!b) return;
-    b->movePosition.reset();
-    b->moveRotation.reset();
     impl_->SetBodyFrame(*b, ToBt(position, rotation.normalized()));
     if (!b->desc.isKinematic) b->rb->activate(true);
 }
@@ -173,21 +171,25 @@ Quaternion PhysicsWorld::GetBodyRotation(BodyId id) const {
 void PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
     BodyRec* b = impl_->Body(id);
     if (!b) return;
-    if (b->desc.isKinematic) {
-        b->movePosition = position;
+    if (!b->desc.isKinematic) {
+        SetBodyPose(id, position, GetBodyRotation(id));
         return;
     }
-    SetBodyPose(id, position, GetBodyRotation(id));
+    btTransform frame = impl_->BodyFrame(*b);
+    frame.setOrigin(ToBt(position));
+    impl_->MoveKinematic(*b, frame);
 }
 
 void PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
     BodyRec* b = impl_->Body(id);
     if (!b) return;
-    if (b->desc.isKinematic) {
-        b->moveRotation = rotation.normalized();
+    if (!b->desc.isKinematic) {
+        SetBodyPose(id, GetBodyPosition(id), rotation);
         return;
     }
-    SetBodyPose(id, GetBodyPosition(id), rotation);
+    btTransform frame = impl_->BodyFrame(*b);
+    frame.setRotation(ToBt(rotation.normalized()));
+    impl_->MoveKinematic(*b, frame);
 }
 
 Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
@@ -263,8 +265,9 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     if (!b || b->desc.isKinematic == kinematic) return;
     impl_->RemoveBodyFromWorld(*b);
     b->desc.isKinematic = kinematic;
-    b->movePosition.reset();
-    b->moveRotation.reset();
+    // A body let go starts at rest: the velocity Bullet derived from kinematic moves is not its own.
+    b->rb->setLinearVelocity(btVector3(0, 0, 0));
+    b->rb->setAngularVelocity(btVector3(0, 0, 0));
     impl_->AddBodyToWorld(*b);
     impl_->ApplyConstraints(*b);
 }

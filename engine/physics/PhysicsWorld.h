@@ -48,7 +48,8 @@ public:
     void SetBodyPose(BodyId id, Vector3 position, Quaternion rotation);
     Vector3 GetBodyPosition(BodyId id) const;
     Quaternion GetBodyRotation(BodyId id) const;
-    // Kinematic bodies reach the target during the next step, pushing what they meet; dynamic ones teleport.
+    // A kinematic body is there at once for queries and travels there during the next step, pushing
+    // what it meets; a dynamic one teleports.
     void MovePosition(BodyId id, Vector3 position);
     void MoveRotation(BodyId id, Quaternion rotation);
     Vector3 GetVelocity(BodyId id) const;
@@ -113,42 +114,40 @@ public:
     bool IsValid(JointId id) const;
 
     // ---- queries ----
-    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                      int layerMask = LayerMask::DefaultRaycastLayers,
-                                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    std::optional<WorldHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                    int layerMask = kDefaultRaycastLayers,
+                                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
     // One hit per collider, nearest first.
-    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                       int layerMask = LayerMask::DefaultRaycastLayers,
-                                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    std::vector<WorldHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                     int layerMask = kDefaultRaycastLayers,
+                                     QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
     // Sweeps ignore colliders the shape already overlaps at its start. `distance` is how far the centre
     // moved.
-    std::optional<RaycastHit> SphereCast(
-        Vector3 origin, float radius, Vector3 direction, float maxDistance,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
-    std::vector<RaycastHit> SphereCastAll(
-        Vector3 origin, float radius, Vector3 direction, float maxDistance,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
-    std::optional<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
-                                      Quaternion orientation, float maxDistance,
-                                      int layerMask = LayerMask::DefaultRaycastLayers,
-                                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
-    std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
-                                       Quaternion orientation, float maxDistance,
-                                       int layerMask = LayerMask::DefaultRaycastLayers,
+    std::optional<WorldHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                       int layerMask = kDefaultRaycastLayers,
                                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    std::vector<WorldHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                        int layerMask = kDefaultRaycastLayers,
+                                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    std::optional<WorldHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                    Quaternion orientation, float maxDistance,
+                                    int layerMask = kDefaultRaycastLayers,
+                                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    std::vector<WorldHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                     Quaternion orientation, float maxDistance,
+                                     int layerMask = kDefaultRaycastLayers,
+                                     QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
     // Colliders touching or inside the shape, in creation order.
     std::vector<ColliderId> OverlapSphere(
-        Vector3 position, float radius, int layerMask = LayerMask::AllLayers,
+        Vector3 position, float radius, int layerMask = kAllLayers,
         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
     std::vector<ColliderId> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = {},
-                                       int layerMask = LayerMask::AllLayers,
+                                       int layerMask = kAllLayers,
                                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
-    bool CheckSphere(Vector3 position, float radius, int layerMask = LayerMask::DefaultRaycastLayers,
+    bool CheckSphere(Vector3 position, float radius, int layerMask = kDefaultRaycastLayers,
                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
     bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = {},
-                  int layerMask = LayerMask::DefaultRaycastLayers,
+                  int layerMask = kDefaultRaycastLayers,
                   QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
 
     struct Impl;

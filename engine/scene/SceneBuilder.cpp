@@ -28,7 +28,12 @@ std::string SceneBuilder::Describe(const Where& w) const {
     return s;
 }
 
-void SceneBuilder::Rethrow(const ContentError& e) const { throw ContentError(Describe(where_) + ": " + e.what()); }
+void SceneBuilder::Rethrow(const ContentError& e) const {
+    std::string what = e.what();
+    // Inner layers have already said where; keep the innermost, most precise account.
+    if (what.rfind(file_ + ": object", 0) == 0) throw e;
+    throw ContentError(Describe(where_) + ": " + what);
+}
 
 SceneObject* SceneBuilder::Build(const DataNode& node, Transform* parent, bool asTemplate) {
     std::string name;

@@ -85,7 +85,7 @@ TEST_F(ScreenshotTest, OffscreenWindowWritesThePngOfTheLastFrame) {
     fs::path out = dir / "out.png";
     int code = RunHousecat(
         {"--frames", "5", "--screenshot", out.string(), "--data-dir", (dir / "data").string()}, offscreen);
-    if (code == 3) GTEST_SKIP() << "no OpenGL context on this machine";
+    if (code == 4) GTEST_SKIP() << "no OpenGL context on this machine";
     ASSERT_EQ(code, 0);
     auto size = PngSize(out);
     EXPECT_EQ(size[0], 1280u);

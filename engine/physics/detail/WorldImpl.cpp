@@ -20,6 +20,15 @@ float ChildVolume(const btCollisionShape& s) {
 
 }  // namespace
 
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        return false;
+    auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+}
+
 PhysicsWorld::Impl::Impl() {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
@@ -28,6 +37,7 @@ PhysicsWorld::Impl::Impl() {
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       config.get());
     world->setGravity(gravity);
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     matrix.fill(0xFFFFFFFFu);
 }
 
@@ -129,6 +139,12 @@ void PhysicsWorld::Impl::SetBodyFrame(BodyRec& b, const btTransform& t) {
     SyncAttachedObjects(b);
 }
 
+void PhysicsWorld::Impl::MoveKinematic(BodyRec& b, const btTransform& frame) {
+    b.rb->setWorldTransform(frame * btTransform(btQuaternion::getIdentity(), ToBt(b.comOffset)));
+    if (b.rb->getBroadphaseHandle()) world->updateSingleAabb(b.rb.get());
+    SyncAttachedObjects(b);
+}
+
 void PhysicsWorld::Impl::RebuildCompound(uint32_t body) {
     BodyRec& b = bodies[body];
     btTransform frame = BodyFrame(b);
@@ -157,6 +173,11 @@ void PhysicsWorld::Impl::RebuildCompound(uint32_t body) {
         c.childIndex = static_cast<int>(i);
     }
     if (b.children.empty()) b.compound->addChildShape(btTransform::getIdentity(), b.placeholder.get());
+    // Bullet keeps one material per object: a body takes its first solid collider's.
+    if (!b.children.empty()) {
+        b.rb->setFriction(colliders[b.children[0]].desc.friction);
+        b.rb->setRestitution(colliders[b.children[0]].desc.bounciness);
+    }
     b.compound->recalculateLocalAabb();
 
     // One unrotated collider is used as it is: Bullet's continuous detection skips compounds.

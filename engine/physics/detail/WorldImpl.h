@@ -63,8 +63,6 @@ struct BodyRec {
     std::vector<uint32_t> children;   // compound child i -> collider
     Vector3 comOffset;                // centre of mass in the body's frame
     Vector3 force, acceleration, torque, angularAcceleration;
-    std::optional<Vector3> movePosition;
-    std::optional<Quaternion> moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
 };
 
@@ -83,11 +81,17 @@ struct PairKey {
 // User index on each Bullet object: the body index (compound) or, in index 2, the collider index.
 constexpr int kNone = -1;
 
+// Layer groups, and no pairs at all between two objects that cannot move on their own.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
-    // Bullet objects, in construction order.
+    // Bullet objects, in construction order; the filter outlives the pair cache that points at it.
+    PairFilter pairFilter;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
@@ -144,6 +148,8 @@ struct PhysicsWorld::Impl {
     // Pose of a body's reference frame (its object's transform), not its centre of mass.
     btTransform BodyFrame(const BodyRec& b) const;
     void SetBodyFrame(BodyRec& b, const btTransform& t);
+    // Moves a kinematic body's current pose only: the step derives its velocity from the last pose.
+    void MoveKinematic(BodyRec& b, const btTransform& frame);
 
     // Simulation.
     void PreStep(float dt);

@@ -65,6 +65,9 @@ namespace {
 
 using Korvane::Systems::Probe::ProbeService;
 
+// A game's specialisation of a framework service: found as the framework type.
+class GameProbeService : public ProbeService {};
+
 class ProbeManager : public KvSingleton<ProbeManager> {
 public:
     static void Reflect(engine::TypeBuilder<ProbeManager>& r) { r.Field("label", &ProbeManager::label); }
@@ -81,6 +84,7 @@ public:
 }  // namespace
 
 HC_REGISTER_TYPE(Korvane::Systems::Probe::ProbeService, KvBehaviour)
+HC_REGISTER_TYPE(GameProbeService, Korvane::Systems::Probe::ProbeService)
 HC_REGISTER_TYPE(ProbeManager, KvBehaviour)
 HC_REGISTER_TYPE(Talker, KvBehaviour)
 
@@ -143,6 +147,16 @@ TEST_F(KvSingletonsTest, SecondCopyRunsItsEarlyHooksThenGoesWithItsObject) {
     KvEventManager::TriggerEvent(PingEvent{5});
     EXPECT_EQ(first->pings, 5) << "the first copy still listens";
     EXPECT_EQ(KvEventManager::ListenerCount<PingEvent>(), 1u) << "the copy unregistered when it went";
+}
+
+TEST_F(KvSingletonsTest, SpecialisationIsTheInstanceOfItsFrameworkType) {
+    sandbox.LoadSceneJson(
+        R"({"objects": [{"name": "Game", "components": [{"type": "GameProbeService", "label": "g"}]}]})");
+    ProbeService* instance = ProbeService::Instance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_NE(dynamic_cast<GameProbeService*>(instance), nullptr);
+    EXPECT_EQ(instance->label, "g");
+    EXPECT_EQ(sandbox.engine().objectCount(), 1u) << "nothing auto-created";
 }
 
 TEST_F(KvSingletonsTest, DisabledInstanceIsReplacedByTheNextRead) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/constants/KvConstants.h"
+#include "engine/render/Material.h"
 
 namespace {
 
@@ -64,6 +65,25 @@ TEST(KvConstants, StoredKeysAndNames) {
     EXPECT_EQ(distinct.size(), std::size(keys));
     EXPECT_EQ(static_cast<int>(KvConstants::Enums::ActivationType::Disable), 2);
     EXPECT_EQ(static_cast<int>(KvConstants::Enums::GameEvents::LevelFailed), 4);
+}
+
+TEST(KvConstants, ShaderIdsAreTheEnginesIds) {
+    using Ids = KvConstants::MaterialConstants::ShaderIds;
+    const std::pair<int, const char*> ids[] = {
+        {Ids::BaseMap, "_BaseMap"},
+        {Ids::BaseColor, "_BaseColor"},
+        {Ids::EmissionMap, "_EmissionMap"},
+        {Ids::EmissionColor, "_EmissionColor"},
+        {Ids::EmissionIntensity, "_EmissionIntensity"},
+        {Ids::EmissionEnabled, "_EmissionEnabled"},
+    };
+    std::set<int> distinct;
+    for (const auto& [id, name] : ids) {
+        EXPECT_EQ(id, engine::Shader::PropertyToID(name)) << name;
+        EXPECT_EQ(engine::Shader::NameOf(id), name);
+        distinct.insert(id);
+    }
+    EXPECT_EQ(distinct.size(), std::size(ids));
 }
 
 }  // namespace

@@ -14,6 +14,15 @@ namespace {
 
 using engine::Time;
 
+// A game's time manager that adds nothing: the delayed calls by name still reach the base's methods.
+class SubclassedTimeManager : public KvGlobalTimeManager {};
+
+}  // namespace
+
+HC_REGISTER_TYPE(SubclassedTimeManager, KvGlobalTimeManager)
+
+namespace {
+
 // One step of a scenario: raise a request, or let real (unscaled) seconds pass; then the expected
 // time scale and fixed step.
 struct Step {
@@ -117,6 +126,18 @@ TEST(KvGlobalTimeManager, WithoutAManagerRequestsChangeNothing) {
     sandbox.Step();
     KvGlobalTimeManagerEvent::DoSlowMotion(0, 0);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST(KvGlobalTimeManager, SubclassKeepsTheDelayedCalls) {
+    engine::test::Sandbox sandbox;
+    sandbox.CreateWith<SubclassedTimeManager>("Time");
+    sandbox.Step();
+    KvGlobalTimeManagerEvent::DoSlowMotion(0, 1);
+    sandbox.StepSeconds(21);
+    EXPECT_EQ(Time::timeScale(), 0) << "the delayed stop came through";
+    KvGlobalTimeManagerEvent::DoFastMotion(1);
+    sandbox.StepSeconds(1);
+    EXPECT_EQ(Time::timeScale(), 1) << "the delayed return came through";
 }
 
 TEST(KvGlobalTimeManager, FactorsComeFromTheScene) {

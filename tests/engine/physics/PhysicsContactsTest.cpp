@@ -220,6 +220,29 @@ TEST_F(PhysicsContacts, LayerMatrixAndIgnoreCollisionLetBodiesPassThrough) {
     }
 }
 
+// Two sides that cannot move on their own never report contacts; a trigger meets a kinematic body.
+TEST_F(PhysicsContacts, StillPairsStaySilentButKinematicBodiesMeetTriggers) {
+    AddFloor();
+    BodyDesc bd;
+    bd.isKinematic = true;
+    bd.position = {0, 0, 0};  // sunk halfway into the floor
+    BodyId k1 = world.CreateBody(bd);
+    world.CreateCollider(Box({1, 1, 1}), k1);
+    bd.position = {0.5f, 0, 0};  // overlapping the first
+    BodyId k2 = world.CreateBody(bd);
+    ColliderId c2 = world.CreateCollider(Box({1, 1, 1}), k2);
+    ColliderDesc sensor = Trigger(Sphere(0.3f));
+    ColliderId s = world.CreateCollider(sensor, k1);
+    Steps(5);
+    EXPECT_TRUE(world.contactEvents().empty());
+    bool met = false;
+    for (int i = 0; i < 3; ++i) {
+        world.Step(kDt);
+        for (const TriggerEvent& e : world.triggerEvents()) met |= e.trigger == s && e.other == c2;
+    }
+    EXPECT_TRUE(met) << "a trigger on one kinematic body sees another kinematic body";
+}
+
 TEST_F(PhysicsContacts, SameSceneTwiceIsBitIdentical) {
     auto run = [](PhysicsWorld& w) {
         w.CreateCollider(Box({20, 1, 20}, {0, -0.5f, 0}));

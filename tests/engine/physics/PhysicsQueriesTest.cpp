@@ -31,17 +31,13 @@ TEST_F(PhysicsQueries, QueryRightAfterTeleportHitsTheMovedBody) {
         w.Step(kDt);
         if (c.sleeping) w.Sleep(b);
         w.SetBodyPose(b, {10, 0, 0}, {});
-        auto hit = w.Raycast({10, 5, 0}, Vector3::down(), 10, LayerMask::AllLayers,
-                             QueryTriggerInteraction::Collide);
+        auto hit = w.Raycast({10, 5, 0}, Vector3::down(), 10, kAllLayers, QueryTriggerInteraction::Collide);
         ASSERT_TRUE(hit) << c.name;
         EXPECT_EQ(hit->collider, col) << c.name;
         EXPECT_NEAR(hit->distance, 4.5f, 1e-3f) << c.name;
-        EXPECT_FALSE(
-            w.Raycast({0, 5, 0}, Vector3::down(), 10, LayerMask::AllLayers, QueryTriggerInteraction::Collide))
+        EXPECT_FALSE(w.Raycast({0, 5, 0}, Vector3::down(), 10, kAllLayers, QueryTriggerInteraction::Collide))
             << c.name << ": nothing left at the old place";
-        EXPECT_EQ(
-            w.OverlapSphere({10, 0, 0}, 0.1f, LayerMask::AllLayers, QueryTriggerInteraction::Collide).size(),
-            1u)
+        EXPECT_EQ(w.OverlapSphere({10, 0, 0}, 0.1f, kAllLayers, QueryTriggerInteraction::Collide).size(), 1u)
             << c.name;
     }
     // A static collider moved by its pose.
@@ -64,10 +60,10 @@ TEST_F(PhysicsQueries, MasksAndTriggerOptionChooseWhatIsSeen) {
         int mask;
         ColliderId expected;  // empty: nothing
     } cases[] = {
-        {"collide", Q::Collide, false, LayerMask::AllLayers, trigger},
-        {"ignore", Q::Ignore, true, LayerMask::AllLayers, wall},
-        {"global on", Q::UseGlobal, true, LayerMask::AllLayers, trigger},
-        {"global off", Q::UseGlobal, false, LayerMask::AllLayers, wall},
+        {"collide", Q::Collide, false, kAllLayers, trigger},
+        {"ignore", Q::Ignore, true, kAllLayers, wall},
+        {"global on", Q::UseGlobal, true, kAllLayers, trigger},
+        {"global off", Q::UseGlobal, false, kAllLayers, wall},
         {"mask without the wall", Q::Ignore, true, ~(1 << 9), ColliderId{}},
         {"mask of the wall only", Q::Collide, true, 1 << 9, wall},
     };
@@ -84,7 +80,7 @@ TEST_F(PhysicsQueries, MasksAndTriggerOptionChooseWhatIsSeen) {
         }
         auto all = world.RaycastAll({0, 0, 0}, Vector3::forward(), 20, c.mask, c.option);
         bool sawTrigger = false;
-        for (const RaycastHit& h : all) sawTrigger |= h.collider == trigger;
+        for (const WorldHit& h : all) sawTrigger |= h.collider == trigger;
         EXPECT_EQ(sawTrigger, c.expected == trigger) << c.name;
         auto over = world.OverlapBox({0, 0, 4.5f}, {1, 1, 2}, {}, c.mask, c.option);
         bool overTrigger = false;
@@ -153,7 +149,7 @@ TEST_F(PhysicsQueries, SweepsSkipWhatTheyStartInside) {
     auto box = world.BoxCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, Vector3::forward(), {}, 10);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->collider, ahead);
-    for (const RaycastHit& h : world.SphereCastAll({0, 0, 0}, 0.2f, Vector3::forward(), 10))
+    for (const WorldHit& h : world.SphereCastAll({0, 0, 0}, 0.2f, Vector3::forward(), 10))
         EXPECT_NE(h.collider, around);
     // A ray from inside a box does not hit it either.
     auto ray = world.Raycast({0, 0, 0}, Vector3::forward(), 10);

@@ -1,0 +1,3 @@
+#include "framework/ui/KvNetworkCheckRetryButton.h"
+
+HC_REGISTER_TYPE(KvNetworkCheckRetryButton, KvUIButton)

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Demo.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/SceneManagerImpl.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+
+namespace {
+
+Demo::Report RunDemo(uint32_t seed) {
+    test::SandboxOptions options;
+    options.seed = seed;
+    test::Sandbox sandbox(options);
+    Demo demo(sandbox.engine(), sandbox.engine().config().assetsDir + "/demo/demo.json");
+    sandbox.engine().scenes().LoadNow(sandbox.engine().project().firstScene());
+    for (int i = 0; i < 60 * 60 * 5; ++i) {
+        sandbox.Step();
+        if (!demo.AfterFrame()) break;
+    }
+    return demo.report();
+}
+
+std::string RunHousecat(const std::string& args) {
+    std::string cmd = std::string(HC_HOUSECAT_BIN) + " " + args + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "popen failed";
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int rc = pclose(p);
+    return std::to_string(WEXITSTATUS(rc)) + ":" + out;
+}
+
+}  // namespace
+
+TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
+    Demo::Report a = RunDemo(7);
+    EXPECT_TRUE(a.finished);
+    for (auto& n : a.notes) EXPECT_EQ(n.find("timed out"), std::string::npos) << n;
+    ASSERT_FALSE(a.scenes.empty());
+    EXPECT_EQ(a.scenes.front(), "Splash");
+    Demo::Report b = RunDemo(7);
+    EXPECT_EQ(a.scenes, b.scenes);
+    EXPECT_EQ(a.frames, b.frames);
+    ASSERT_EQ(a.catPath.size(), b.catPath.size());
+    for (size_t i = 0; i < a.catPath.size(); ++i) EXPECT_EQ(a.catPath[i], b.catPath[i]);
+}
+
+TEST(Executable, HeadlessRunsAndBadContentExitsWithTheError) {
+    std::string ok = RunHousecat("--headless --frames 5");
+    EXPECT_EQ(ok.substr(0, 2), "0:") << ok;
+    std::string missing = RunHousecat("--headless --frames 5 --scene NoSuchScene");
+    EXPECT_EQ(missing.substr(0, 2), "2:") << missing;
+    EXPECT_NE(missing.find("NoSuchScene"), std::string::npos);
+    std::string broken = RunHousecat(std::string("--headless --frames 5 --assets ") + HC_SOURCE_DIR + "/tests/fixtures/basic --scene BrokenField");
+    EXPECT_EQ(broken.substr(0, 2), "2:") << broken;
+    for (const char* part : {"BrokenField.json", "Eye/Lens", "Camera", "feildOfView"}) {
+        EXPECT_NE(broken.find(part), std::string::npos) << "the error names " << part << ": " << broken;
+    }
+}
