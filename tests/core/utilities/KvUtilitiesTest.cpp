@@ -14,6 +14,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Time.h"
 #include "support/Sandbox.h"
 
 using engine::Vector3;
@@ -166,6 +167,33 @@ TEST(KvUtilitiesWaits, EachDurationIsCachedOnce) {
     const engine::WaitSecondsRealtime& r = KvUtilities::GetWaitForSecondsRealtime(0.5f);
     EXPECT_EQ(&r, &KvUtilities::GetWaitForSecondsRealtime(0.5f));
     EXPECT_FLOAT_EQ(0.5f, r.seconds);
+}
+
+namespace {
+class Waiter : public engine::Behaviour {
+public:
+    int stage = 0;
+    engine::Routine Run() {
+        co_await KvUtilities::GetWaitForSeconds(0.5f);
+        stage = 1;
+        co_await KvUtilities::GetWaitForSecondsRealtime(0.5f);
+        stage = 2;
+    }
+};
+}  // namespace
+
+TEST(KvUtilitiesWaits, ARoutineWaitsOnTheCachedObjectsInGameThenRealTime) {
+    engine::test::Sandbox sandbox;
+    auto* waiter = sandbox.CreateWith<Waiter>("Waiter");
+    waiter->StartRoutine(waiter->Run());
+    sandbox.StepSeconds(0.4f);
+    EXPECT_EQ(0, waiter->stage);
+    sandbox.StepSeconds(0.2f);
+    EXPECT_EQ(1, waiter->stage);
+    // Real time runs on while game time stands still.
+    engine::Time::SetTimeScale(0.0f);
+    sandbox.StepSeconds(0.6f);
+    EXPECT_EQ(2, waiter->stage);
 }
 
 class KvUtilitiesScene : public ::testing::Test {

@@ -1,0 +1,3 @@
+#include "framework/ui/KvTabPanel.h"
+
+HC_REGISTER_TYPE(KvTabPanel, KvUIPanel)
