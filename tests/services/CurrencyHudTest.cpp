@@ -40,7 +40,8 @@ TEST_F(FishCurrencyTest, EnablingShowsTheBalanceAtOnceWithoutToastOrCount) {
     EXPECT_EQ(Toast(), "");
     EXPECT_EQ(FishCurrencyEventManager::OnFishCurrencyUpdate.Count(), 1u);
     counter->gameObject()->SetActive(false);
-    EXPECT_EQ(FishCurrencyEventManager::OnFishCurrencyUpdate.Count(), 0u) << "disabled counters do not listen";
+    EXPECT_EQ(FishCurrencyEventManager::OnFishCurrencyUpdate.Count(), 0u)
+        << "disabled counters do not listen";
     PlayerPrefManager::SetCurrencyFish(300);
     counter->gameObject()->SetActive(true);
     EXPECT_EQ(Label(), "300") << "it catches up by reading the store";
