@@ -1,11 +1,15 @@
 #include "world/granny/AiItemsHitDetection.h"
 
+<<<<<<< HEAD
 #include "engine/object/SceneObject.h"
+=======
+>>>>>>> main
 #include "engine/object/Transform.h"
 #include "engine/physics/Collision.h"
 #include "world/granny/AiRagdollManager.h"
 #include "world/props/ItemPhysics.h"
 
+<<<<<<< HEAD
 namespace {
 // The prop's physics: on the other body's object, else on the other collider's object.
 ItemPhysics* PropOf(const engine::Collision& collision) {
@@ -22,6 +26,14 @@ void AiItemsHitDetection::Reflect(engine::TypeBuilder<AiItemsHitDetection>& /*r*
 
 void AiItemsHitDetection::OnCollisionEnter(const engine::Collision& collision) {
     ItemPhysics* item = PropOf(collision);
+=======
+void AiItemsHitDetection::Reflect(engine::TypeBuilder<AiItemsHitDetection>& /*r*/) {}
+
+void AiItemsHitDetection::OnCollisionEnter(const engine::Collision& collision) {
+    const engine::Transform* other = collision.transform.get();
+    if (!other) return;
+    auto* item = dynamic_cast<ItemPhysics*>(other->gameObject()->GetComponent<IItemPhysics>());
+>>>>>>> main
     if (!item || !item->CheckCollisions()) return;
     if (collision.impulse.magnitude() < kKnockDownImpulse) return;
     if (collision.contacts.empty()) return;
