@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/anim/AnimatorController.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/object/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/KvSoundManagerEvent.h"
 #include "framework/flow/KvGameManager.h"
@@ -63,7 +64,8 @@ void AiAnimator::HoldingFryPan(bool State, float duration) {
 }
 
 float AiAnimator::SwingClipLength() {
-    const engine::AnimatorController* controller = _animator ? _animator->runtimeAnimatorController() : nullptr;
+    const engine::AnimatorController* controller =
+        _animator ? _animator->runtimeAnimatorController() : nullptr;
     if (controller) {
         for (const auto& clip : controller->animationClips()) {
             if (clip.name == kAttackClip) return clip.length;

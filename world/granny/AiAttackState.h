@@ -9,5 +9,4 @@ public:
     void Enter(AiAgent& agent) override;
     void Update(AiAgent& agent) override;
     void Exit(AiAgent& agent) override;
-
 };

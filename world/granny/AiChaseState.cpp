@@ -42,7 +42,8 @@ void AiChaseState::Enter(AiAgent& agent) {
 void AiChaseState::Update(AiAgent& agent) {
     const float dt = engine::Time::deltaTime();
     ChaseTime += dt;
-    if (agent.NavigationAgent && agent.Target()) agent.NavigationAgent->SetDestination(agent.Target()->position());
+    if (agent.NavigationAgent && agent.Target())
+        agent.NavigationAgent->SetDestination(agent.Target()->position());
     if (ChaseTime >= agent.Config().ChaseTimeMax) {
         agent.UpdateRandomWaypoint();
         agent.AiStateMachine->ChangeState(AiStateEnum::Walk);

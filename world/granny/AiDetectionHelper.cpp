@@ -1,8 +1,9 @@
 #include "world/granny/AiDetectionHelper.h"
 
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/object/Transform.h"
 #include "world/granny/AiAgent.h"
 #include "world/granny/AiAgentConfigSO.h"
 #include "world/granny/AiStateMachine.h"
@@ -24,7 +25,8 @@ void AiDetectionHelper::OnStart() {
 void AiDetectionHelper::OnUpdate() {
     if (!agent || !agent->AiStateMachine) return;
     const AiStateEnum state = agent->CurrentState;
-    if (state != AiStateEnum::Idle && state != AiStateEnum::Walk && state != AiStateEnum::LookAtPlayer) return;
+    if (state != AiStateEnum::Idle && state != AiStateEnum::Walk && state != AiStateEnum::LookAtPlayer)
+        return;
     PlayerInfront = IsPlayerInRange();
     if (PlayerInfront && state != AiStateEnum::LookAtPlayer) {
         agent->AiStateMachine->ChangeState(AiStateEnum::LookAtPlayer);

@@ -71,9 +71,10 @@ void AiFallDownState::Exit(AiAgent& agent) {
         agent.AiAnimator->IsWalking(false, 0.4f);
     }
     engine::Transform* root = agent.transform();
-    const Vector3 point = agent.RandomNavmeshPosition
-                              ? agent.RandomNavmeshPosition->GetForwardNavMeshPosition(*root, kGetUpSampleRadius)
-                              : root->position();
+    const Vector3 point =
+        agent.RandomNavmeshPosition
+            ? agent.RandomNavmeshPosition->GetForwardNavMeshPosition(*root, kGetUpSampleRadius)
+            : root->position();
     root->SetPosition(point);
     if (agent.NavigationAgent) {
         agent.NavigationAgent->SetEnabled(true);

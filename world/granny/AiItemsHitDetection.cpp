@@ -1,20 +1,16 @@
 #include "world/granny/AiItemsHitDetection.h"
 
-<<<<<<< HEAD
 #include "engine/object/SceneObject.h"
-=======
->>>>>>> main
 #include "engine/object/Transform.h"
 #include "engine/physics/Collision.h"
 #include "world/granny/AiRagdollManager.h"
 #include "world/props/ItemPhysics.h"
 
-<<<<<<< HEAD
 namespace {
 // The prop's physics: on the other body's object, else on the other collider's object.
 ItemPhysics* PropOf(const engine::Collision& collision) {
-    for (engine::SceneObject* o : {collision.transform ? collision.transform->gameObject() : nullptr,
-                                   collision.gameObject.get()}) {
+    for (engine::SceneObject* o :
+         {collision.transform ? collision.transform->gameObject() : nullptr, collision.gameObject.get()}) {
         if (!o) continue;
         if (auto* item = dynamic_cast<ItemPhysics*>(o->GetComponent<IItemPhysics>())) return item;
     }
@@ -26,14 +22,6 @@ void AiItemsHitDetection::Reflect(engine::TypeBuilder<AiItemsHitDetection>& /*r*
 
 void AiItemsHitDetection::OnCollisionEnter(const engine::Collision& collision) {
     ItemPhysics* item = PropOf(collision);
-=======
-void AiItemsHitDetection::Reflect(engine::TypeBuilder<AiItemsHitDetection>& /*r*/) {}
-
-void AiItemsHitDetection::OnCollisionEnter(const engine::Collision& collision) {
-    const engine::Transform* other = collision.transform.get();
-    if (!other) return;
-    auto* item = dynamic_cast<ItemPhysics*>(other->gameObject()->GetComponent<IItemPhysics>());
->>>>>>> main
     if (!item || !item->CheckCollisions()) return;
     if (collision.impulse.magnitude() < kKnockDownImpulse) return;
     if (collision.contacts.empty()) return;

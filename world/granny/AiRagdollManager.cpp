@@ -113,7 +113,8 @@ void AiRagdollManager::SetCollisionInRagdollJoint(bool Status) {
 
 void AiRagdollManager::SetComponentOnCollider() {
     for (const auto& c : Colliders) {
-        if (c && !c->GetComponent<AiItemsHitDetection>()) c->gameObject()->AddComponent<AiItemsHitDetection>();
+        if (c && !c->GetComponent<AiItemsHitDetection>())
+            c->gameObject()->AddComponent<AiItemsHitDetection>();
     }
 }
 

@@ -23,8 +23,8 @@ enum class AiWaypointEnum : int { Idle = 0, Sit = 1 };
 
 template <>
 struct engine::EnumNames<AiStateEnum> {
-    static constexpr std::array names{"Idle",         "Walk",   "Sit",      "SitToStandIdle", "LookAtPlayer",
-                                      "Chase",        "Attack", "Falldown", "FallToIdleState"};
+    static constexpr std::array names{"Idle",  "Walk",   "Sit",      "SitToStandIdle", "LookAtPlayer",
+                                      "Chase", "Attack", "Falldown", "FallToIdleState"};
 };
 
 template <>

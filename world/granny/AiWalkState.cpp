@@ -23,7 +23,8 @@ void AiWalkState::Enter(AiAgent& agent) {
 
 void AiWalkState::Update(AiAgent& agent) {
     if (!agent.NavigationAgent) return;
-    if (agent.NavigationAgent->remainingDistance() < kArrived) agent.AiStateMachine->ChangeState(AiStateEnum::Idle);
+    if (agent.NavigationAgent->remainingDistance() < kArrived)
+        agent.AiStateMachine->ChangeState(AiStateEnum::Idle);
 }
 
 void AiWalkState::Exit(AiAgent& /*agent*/) {}

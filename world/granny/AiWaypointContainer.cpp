@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/object/SceneObject.h"
 #include "world/granny/AiWayPoint.h"
 
 void AiWaypointContainer::Reflect(engine::TypeBuilder<AiWaypointContainer>& /*r*/) {}

@@ -11,7 +11,8 @@
 using Korvane::Tools::Events::RegisterEvent;
 
 void GrannySounds::Reflect(engine::TypeBuilder<GrannySounds>& r) {
-    r.Field("whisperSource", &GrannySounds::whisperSource).Field("dialogueTimeRange", &GrannySounds::dialogueTimeRange);
+    r.Field("whisperSource", &GrannySounds::whisperSource)
+        .Field("dialogueTimeRange", &GrannySounds::dialogueTimeRange);
 }
 
 void GrannySounds::OnEnable() {

@@ -38,7 +38,8 @@ void SmoothLimitedRotation::OnLateUpdate() {
     const float pitch = std::clamp(Wrap(euler.x), pitchLimits.x, pitchLimits.y);
     const float yaw = std::clamp(Wrap(euler.y), yawLimits.x, yawLimits.y);
     const Quaternion goal = Quaternion::Euler(pitch, yaw, 0.0f);
-    t->SetLocalRotation(Quaternion::Slerp(t->localRotation(), goal, engine::Time::deltaTime() * rotationSpeed));
+    t->SetLocalRotation(
+        Quaternion::Slerp(t->localRotation(), goal, engine::Time::deltaTime() * rotationSpeed));
 }
 
 HC_REGISTER_TYPE(SmoothLimitedRotation, engine::Behaviour)
