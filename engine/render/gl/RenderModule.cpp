@@ -4,8 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/gl/OverlayDrawer.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/SceneDrawer.h"
+#include "engine/render/gl/TextRenderer.h"
 #include "engine/render/gl/TextureCache.h"
 
 namespace engine {
@@ -13,10 +15,13 @@ namespace engine {
 HC_ENGINE_MODULE(RenderModule, 100)
 
 struct RenderModule::Gl {
-    explicit Gl(const std::string& assetsDir) : textures(assetsDir), scene(quads, textures) {}
+    explicit Gl(const std::string& assetsDir)
+        : textures(assetsDir), scene(quads, textures), text(quads), overlays(quads, text) {}
     gl::TextureCache textures;
     gl::QuadBatch quads;
     gl::SceneDrawer scene;
+    gl::TextRenderer text;
+    gl::OverlayDrawer overlays;
 };
 
 RenderModule::RenderModule() = default;
@@ -51,8 +56,18 @@ void RenderModule::OnDraw() {
     surface_->DrawableSize(width, height);
     if (width <= 0 || height <= 0) return;
     gl_->quads.ResetStats();
+    gl_->text.BeginFrame();
     gl_->scene.Draw(width, height, nullptr);
+    // Screen-space layers: no depth, blended, in submission order.
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    float dt = Engine::HasCurrent() ? Engine::Current().time().unscaledDeltaTime : 0.0f;
+    gl_->overlays.Draw(width, height, dt);
     lastDrawCalls_ = gl_->scene.drawCalls() + gl_->quads.drawCalls();
+    lastGlyphs_ = gl_->text.glyphsDrawn();
     if (captureNext_) Capture(width, height);
     surface_->Present();
 }

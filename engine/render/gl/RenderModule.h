@@ -31,6 +31,8 @@ public:
     // Draws and presents one frame now (the engine calls it at the end of every frame).
     void OnDraw() override;
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // Glyphs of text drawn in the last frame (labels, toasts, overlays).
+    int lastGlyphs() const { return lastGlyphs_; }
 
 private:
     struct Gl;
@@ -42,6 +44,7 @@ private:
     CapturedFrame captured_;
     bool captureNext_ = false;
     int lastDrawCalls_ = 0;
+    int lastGlyphs_ = 0;
 };
 
 }  // namespace engine

@@ -25,6 +25,9 @@ protected:
     static float Distance(Color a, Color b);
 
     Sandbox sandbox;
+
+private:
+    bool ignoring_ = false;
 };
 
 }  // namespace engine::test
