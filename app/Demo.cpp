@@ -16,7 +16,7 @@
 using namespace engine;
 
 struct Demo::Step {
-    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait } kind = Kind::Wait;
+    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load } kind = Kind::Wait;
     std::string name;
     double seconds = 0.0;
     double timeout = 30.0;
@@ -50,6 +50,9 @@ Demo::Demo(Engine& engine, const std::string& stepsFile) : engine_(engine) {
             } else if (s.Has("input")) {
                 step->kind = Step::Kind::Input;
                 step->name = s["input"].AsString();
+            } else if (s.Has("load")) {
+                step->kind = Step::Kind::Load;
+                step->name = s["load"].AsString();
             } else if (s.Has("waitInput")) {
                 step->kind = Step::Kind::WaitInput;
             } else if (s.Has("wait")) {
@@ -113,6 +116,9 @@ bool Demo::Run(Step& step) {
         }
         case Step::Kind::Input:
             input.Play(ScriptedInput::FromJson(ReadFile(engine_.config().assetsDir + "/" + step.name), step.name));
+            return true;
+        case Step::Kind::Load:
+            SceneManager::LoadScene(step.name);
             return true;
         case Step::Kind::WaitInput:
             if (input.scriptDone()) return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Demo.h"
+#include "app/DesktopRun.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
@@ -25,6 +26,7 @@ struct Options {
     bool demo = false;
     std::string demoFile = "demo/demo.json";
     std::string script;
+    std::string screenshot;
 };
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -65,6 +67,20 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
+// The window when there is a display; kNoWindow sends the run to the headless path.
+int RunWindowed(const Options& o) {
+    if (o.headless || o.demo || !housecat::CanOpenWindow()) return housecat::kNoWindow;
+    return housecat::RunDesktop({.scene = o.scene,
+                                 .dataDir = o.dataDir,
+                                 .assetsDir = o.assetsDir,
+                                 .screenshot = o.screenshot,
+                                 .script = o.script,
+                                 .offline = o.offline,
+                                 .seed = o.seed,
+                                 .frames = o.frames,
+                                 .seconds = o.seconds});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,12 +97,18 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", o.demo, "Play the scripted demo and print a report");
     app.add_option("--demo-steps", o.demoFile, "Demo steps, relative to the assets folder");
     app.add_option("--script", o.script, "Scripted input timeline (JSON)");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame drawn to this PNG file");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     try {
+        if (int code = RunWindowed(o); code != housecat::kNoWindow) return code;
+        if (!o.screenshot.empty()) {
+            std::fprintf(stderr, "housecat: --screenshot needs a window (a display, or SDL_VIDEODRIVER=offscreen)\n");
+            return housecat::kNoWindow;
+        }
         return RunHeadless(o);
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "housecat: %s\n", e.what());

@@ -59,7 +59,9 @@ def wall_z(name, z0, z1, x, door=None):
 
 
 def house():
-    objs = [box("Floor", [0, -0.1, 0], [20, 0.2, 15], "floor")]
+    objs = [box("Floor", [0, -0.1, 0], [20, 0.2, 15], "floor"),
+            # Closes the house so a cat climbing a wall cannot leave it over the top.
+            box("Ceiling", [0, WALL_H + 0.1, 0], [20.4, 0.2, 15.4], "wall", layer="Default")]
     # Outer walls: the house spans x -10..10, z -7.5..7.5.
     objs += wall_x("WallSouth", -10, 10, -7.5)
     objs += wall_x("WallNorth", -10, 10, 7.5)

@@ -138,10 +138,15 @@ SceneObject* SceneBuilder::BuildNode(const DataNode& node, Transform* parent, co
         ApplyComponent(obj, comps[i]);
     }
     if (node.Has("fields")) {
-        node["fields"].ForEachMember([&](const std::string& typeName, const DataNode& fields) {
-            where_ = {path, typeName, "", scope};
+        // "Type" sets fields on this object's component; "Child/Path:Type" on a descendant's.
+        node["fields"].ForEachMember([&](const std::string& key, const DataNode& fields) {
+            auto colon = key.rfind(':');
+            std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
+            std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
+            Transform* holder = childPath.empty() ? obj->transform() : obj->transform()->Find(childPath);
+            where_ = {childPath.empty() ? path : path + "/" + childPath, typeName, "", scope};
             const TypeInfo* type = TypeRegistry::Get().Find(typeName);
-            Component* c = type ? obj->GetComponent(*type) : nullptr;
+            Component* c = type && holder ? holder->gameObject()->GetComponent(*type) : nullptr;
             if (!c) {
                 try {
                     fields.Fail("no component '" + typeName + "' to set fields on");

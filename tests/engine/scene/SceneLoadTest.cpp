@@ -198,3 +198,21 @@ TEST_F(SceneLoadTest, TemplatesInstantiateWithInternalReferences) {
     EXPECT_EQ(a->transform()->position(), Vector3(10, 0, 0));
     EXPECT_EQ(sandbox.engine().assets().Load<Template>("templates/Pair"), t) << "one shared instance per path";
 }
+
+TEST_F(SceneLoadTest, TemplateInstancesInAScenePlaceAndOverrideTheirParts) {
+    sandbox.LoadSceneJson(R"({"objects": [
+        {"template": "templates/Pair", "name": "Left", "transform": {"position": [-1, 0, 0]},
+         "fields": {"Probe": {"count": 3}, "Half:Probe": {"label": "left-half"}}},
+        {"template": "templates/Pair", "name": "Right", "transform": {"position": [1, 0, 0]}}
+    ]})");
+    auto* left = SceneObject::Find("Left");
+    auto* right = SceneObject::Find("Right");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->GetComponent<Probe>()->count, 3);
+    EXPECT_EQ(left->GetComponent<Probe>()->partner->label, "left-half");
+    EXPECT_EQ(right->GetComponent<Probe>()->partner->label, "half");
+    EXPECT_EQ(right->transform()->Find("Half")->position(), Vector3(1, 1, 0));
+    EXPECT_THROW(sandbox.LoadSceneJson(R"({"objects": [{"template": "templates/Pair", "fields": {"Nope:Probe": {}}}]})"),
+                 ContentError);
+}

@@ -1,0 +1,246 @@
+#include "engine/render/gl/SceneDrawer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/object/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlMath.h"
+#include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine::gl {
+
+namespace {
+
+bool InMask(int mask, int layer) {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer) & 1u;
+}
+
+void ClearViewport(const Camera& base, int width, int height, bool color, Color background) {
+    const Rect& v = base.viewport;
+    auto x = static_cast<GLint>(v.x * static_cast<float>(width));
+    auto y = static_cast<GLint>(v.y * static_cast<float>(height));
+    auto w = std::max(1, static_cast<GLsizei>(v.width * static_cast<float>(width)));
+    auto h = std::max(1, static_cast<GLsizei>(v.height * static_cast<float>(height)));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    if (color) glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(QuadBatch& quads, TextureCache& textures)
+    : quads_(quads),
+      textures_(textures),
+      lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+      outline_("outline", shaders::kOutlineVertex, shaders::kFlatFragment) {}
+
+SceneDrawer::~SceneDrawer() = default;
+
+const GlMesh& SceneDrawer::Mesh(const std::string& name) {
+    const std::string& key = IsKnownPrimitive(name) ? name : std::string("Box");
+    auto& slot = meshes_[key];
+    if (!slot) slot = std::make_unique<GlMesh>(BuildPrimitive(key));
+    return *slot;
+}
+
+void SceneDrawer::CollectLight() {
+    light_ = Lighting{};
+    for (Light* l : FindObjectsOfType<Light>()) {
+        if (!l->enabled() || l->type != LightType::Directional) continue;
+        light_.direction = glm::normalize(ToGlm(l->transform()->forward()));
+        light_.color = glm::vec3(l->color.r, l->color.g, l->color.b) * (l->intensity * 0.7f);
+        return;
+    }
+}
+
+void SceneDrawer::Collect() {
+    items_.clear();
+    std::map<const MeshRenderer*, const Outline*> outlined;
+    for (Outline* o : FindObjectsOfType<Outline>()) {
+        if (!o->enabled()) continue;
+        for (MeshRenderer* r : o->gameObject()->GetComponentsInChildren<MeshRenderer>())
+            outlined.emplace(r, o);
+    }
+    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        Item item{};
+        item.mesh = &Mesh(r->mesh);
+        item.model = ModelMatrix(*r->transform());
+        item.normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+        item.color = r->EffectiveColor();
+        const Material* m = r->sharedMaterial();
+        item.emission = m ? m->emission : 0.0f;
+        item.texture = m ? textures_.Get(m->texture) : 0;
+        item.layer = r->gameObject()->layer();
+        item.twoSided = r->mesh == "Quad" || r->mesh == "Plane";
+        item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+        if (auto it = outlined.find(r); it != outlined.end()) {
+            item.outlined = true;
+            item.outlineColor = it->second->color;
+            item.outlineWidth = it->second->width;
+        }
+        items_.push_back(item);
+    }
+}
+
+void SceneDrawer::Draw(int width, int height, const ViewHook& afterScene) {
+    drawCalls_ = 0;
+    std::vector<Camera*> bases;
+    for (Camera* c : Camera::allCameras()) {
+        if (!c->overlay) bases.push_back(c);
+    }
+    std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (bases.empty()) {
+        glViewport(0, 0, width, height);
+        glClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return;
+    }
+    Collect();
+    CollectLight();
+    for (Camera* base : bases) {
+        DrawView(*base, *base, width, height, true, afterScene);
+        for (const Ref<Camera>& ref : base->stack) {
+            Camera* overlay = ref.get();
+            if (overlay && overlay != base && overlay->isActiveAndEnabled()) {
+                DrawView(*overlay, *base, width, height, false, afterScene);
+            }
+        }
+    }
+}
+
+void SceneDrawer::DrawView(const Camera& camera, const Camera& base, int width, int height, bool clearColor,
+                           const ViewHook& afterScene) {
+    ClearViewport(base, width, height, clearColor, base.backgroundColor);
+    float aspect = std::max(1.0f, base.viewport.width * static_cast<float>(width)) /
+                   std::max(1.0f, base.viewport.height * static_cast<float>(height));
+    glm::mat4 view = ViewMatrix(camera);
+    glm::mat4 viewProjection = ProjectionMatrix(camera, aspect) * view;
+
+    std::vector<const Item*> opaque, transparent, outlined;
+    for (Item& item : items_) {
+        if (!InMask(camera.cullingMask, item.layer)) continue;
+        (item.color.a < 0.999f ? transparent : opaque).push_back(&item);
+        if (item.outlined) outlined.push_back(&item);
+        item.depth = -(view * item.model[3]).z;
+    }
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Item* a, const Item* b) { return a->depth > b->depth; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    DrawItems(viewProjection, opaque);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(viewProjection, transparent);
+    glm::vec2 viewportSize(base.viewport.width * static_cast<float>(width),
+                           base.viewport.height * static_cast<float>(height));
+    DrawOutlines(viewProjection, outlined, viewportSize);
+    DrawParticles(camera, viewProjection, camera.cullingMask);
+    if (afterScene) afterScene(viewProjection, camera.cullingMask);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneDrawer::DrawItems(const glm::mat4& viewProjection, const std::vector<const Item*>& items) {
+    if (items.empty()) return;
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(light_.direction));
+    glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(light_.color));
+    glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(light_.ambient));
+    glUniform1i(lit_.Uniform("uTexture"), 0);
+    const GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
+                color = lit_.Uniform("uColor"), emission = lit_.Uniform("uEmission"),
+                hasTexture = lit_.Uniform("uHasTexture");
+    glActiveTexture(GL_TEXTURE0);
+    for (const Item* item : items) {
+        if (item->twoSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(item->mirrored ? GL_CCW : GL_CW);
+        }
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item->model));
+        glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(item->normalMatrix));
+        glUniform4f(color, item->color.r, item->color.g, item->color.b, item->color.a);
+        glUniform1f(emission, item->emission);
+        glUniform1i(hasTexture, item->texture != 0);
+        glBindTexture(GL_TEXTURE_2D, item->texture);
+        item->mesh->Draw();
+        ++drawCalls_;
+    }
+}
+
+// The silhouette goes into the stencil first, so the pushed-out copy only shows as a rim around it.
+void SceneDrawer::DrawOutlines(const glm::mat4& viewProjection, const std::vector<const Item*>& items,
+                               glm::vec2 viewport) {
+    if (items.empty()) return;
+    outline_.Use();
+    glUniformMatrix4fv(outline_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform2f(outline_.Uniform("uViewportSize"), viewport.x, viewport.y);
+    const GLint model = outline_.Uniform("uModel"), width = outline_.Uniform("uWidth"),
+                color = outline_.Uniform("uColor");
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUniform1f(width, 0.0f);
+    for (const Item* item : items) {
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item->model));
+        item->mesh->Draw();
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilMask(0x00);
+    for (const Item* item : items) {
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item->model));
+        glUniform1f(width, item->outlineWidth);
+        glUniform4f(color, item->outlineColor.r, item->outlineColor.g, item->outlineColor.b,
+                    item->outlineColor.a);
+        item->mesh->Draw();
+        drawCalls_ += 2;
+    }
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void SceneDrawer::DrawParticles(const Camera& camera, const glm::mat4& viewProjection, int mask) {
+    Vector3 right = camera.transform()->right(), up = camera.transform()->up();
+    quads_.Begin(viewProjection);
+    for (ParticleSystem* ps : FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->enabled() || ps->particles().empty() || !InMask(mask, ps->gameObject()->layer())) continue;
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            float fade = p.life > 0.0f ? std::clamp(1.0f - p.age / p.life, 0.0f, 1.0f) : 1.0f;
+            Color c = ps->startColor;
+            c.a *= fade;
+            Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            const glm::vec3 corners[4] = {ToGlm(p.position - r - u), ToGlm(p.position + r - u),
+                                          ToGlm(p.position + r + u), ToGlm(p.position - r + u)};
+            quads_.Add(corners, c, 0, QuadMode::RoundDot);
+        }
+    }
+    quads_.Flush();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
+namespace engine::gl {
+
+class QuadBatch;
+class TextureCache;
+
+// Draws the 3D part of a frame: every enabled base camera by depth, each followed by the overlay
+// cameras of its stack, with the mesh renderers, the light, outlines and particles its mask shows.
+class SceneDrawer {
+public:
+    // Called once per view after the scene, for world-space UI.
+    using ViewHook = std::function<void(const glm::mat4& viewProjection, int cullingMask)>;
+
+    SceneDrawer(QuadBatch& quads, TextureCache& textures);
+    ~SceneDrawer();
+
+    void Draw(int width, int height, const ViewHook& afterScene);
+    int drawCalls() const { return drawCalls_; }
+    // The clear colour used when no camera is enabled.
+    static constexpr Color kNoCamera{0.08f, 0.08f, 0.09f, 1.0f};
+
+private:
+    struct Item {
+        const GlMesh* mesh;
+        glm::mat4 model;
+        glm::mat3 normalMatrix;
+        Color color;
+        float emission;
+        unsigned texture;
+        int layer;
+        bool twoSided;
+        bool mirrored;
+        bool outlined;
+        Color outlineColor;
+        float outlineWidth;
+        float depth;  // for sorting transparent items per view
+    };
+    struct Lighting {
+        glm::vec3 direction{0.3f, -1.0f, 0.5f};
+        // Light and ambient add up to 1 for a white light of intensity 1, so colours do not clip.
+        glm::vec3 color{0.7f, 0.7f, 0.7f};
+        glm::vec3 ambient{0.3f, 0.3f, 0.32f};
+    };
+
+    const GlMesh& Mesh(const std::string& name);
+    void Collect();
+    void CollectLight();
+    void DrawView(const Camera& camera, const Camera& base, int width, int height, bool clearColor,
+                  const ViewHook& afterScene);
+    void DrawItems(const glm::mat4& viewProjection, const std::vector<const Item*>& items);
+    void DrawOutlines(const glm::mat4& viewProjection, const std::vector<const Item*>& items,
+                      glm::vec2 viewport);
+    void DrawParticles(const Camera& camera, const glm::mat4& viewProjection, int mask);
+
+    QuadBatch& quads_;
+    TextureCache& textures_;
+    GlProgram lit_;
+    GlProgram outline_;
+    std::map<std::string, std::unique_ptr<GlMesh>> meshes_;
+    std::vector<Item> items_;
+    Lighting light_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::gl
