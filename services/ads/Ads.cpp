@@ -10,6 +10,7 @@
 #include "engine/sdk/SdkModule.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/flow/KvSplash.h"
 #include "services/ads/AdsManager_Fallback.h"
 #include "services/ads/AppOpenManager.h"
 #include "services/analytics/AttributionCallScript.h"
@@ -92,6 +93,10 @@ void Ads::ResolveSettings() {
 void Ads::OnStart() {
     ins = this;
     engine::KeepAcrossLoads(gameObject());
+    // The splash asks for the right-hand banner through this hook once the wrapper runs.
+    KvSplash::ShowBannerRight = [] {
+        if (ins) ins->ShowBanner_Right();
+    };
     Log::SetEnabled(false);
     ResolveSettings();
     Mediation().OnInitialized.Add(*this,

@@ -1,0 +1,3 @@
+#include "services/game/HapticsManager.h"
+
+HC_REGISTER_TYPE(HapticsManager, KvHapticsManager)

@@ -1,0 +1,3 @@
+#include "services/game/TimeScaleManager.h"
+
+HC_REGISTER_TYPE(TimeScaleManager, KvGlobalTimeManager)

@@ -1,0 +1,4 @@
+#include "services/shop/OfferButtons.h"
+
+HC_REGISTER_TYPE(OfferPanelNoThanksButton, OnePressButton)
+HC_REGISTER_TYPE(OfferFishesOnAdClaimButton, OnePressButton)
