@@ -44,11 +44,25 @@ void QuadBatch::Begin(const glm::mat4& matrix) {
     matrix_ = matrix;
 }
 
-void QuadBatch::Add(const glm::vec3 corners[4], Color color, GLuint texture, QuadMode mode, glm::vec4 uv) {
+void QuadBatch::Use(GLuint texture, QuadMode mode) {
     if (texture == 0) texture = white_;
     if (!vertices_.empty() && (texture != texture_ || mode != mode_)) Flush();
     texture_ = texture;
     mode_ = mode;
+}
+
+void QuadBatch::AddTriangle(const glm::vec3 corners[3], const glm::vec2 uvs[3], Color color, GLuint texture,
+                            QuadMode mode) {
+    Use(texture, mode);
+    for (int i = 0; i < 3; ++i) {
+        vertices_.push_back({{corners[i].x, corners[i].y, corners[i].z},
+                             {uvs[i].x, uvs[i].y},
+                             {color.r, color.g, color.b, color.a}});
+    }
+}
+
+void QuadBatch::Add(const glm::vec3 corners[4], Color color, GLuint texture, QuadMode mode, glm::vec4 uv) {
+    Use(texture, mode);
     const float us[4] = {uv.x, uv.z, uv.z, uv.x};
     const float vs[4] = {uv.y, uv.y, uv.w, uv.w};
     auto push = [&](int i) {

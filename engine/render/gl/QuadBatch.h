@@ -28,6 +28,8 @@ public:
     // Corners counter-clockwise from the lower left; uv from (u0, v0) to (u1, v1).
     void Add(const glm::vec3 corners[4], Color color, GLuint texture = 0, QuadMode mode = QuadMode::Textured,
              glm::vec4 uv = {0, 0, 1, 1});
+    void AddTriangle(const glm::vec3 corners[3], const glm::vec2 uvs[3], Color color, GLuint texture = 0,
+                     QuadMode mode = QuadMode::Textured);
     // A screen rect in pixels.
     void AddRect(Rect r, Color color, GLuint texture = 0, QuadMode mode = QuadMode::Textured,
                  glm::vec4 uv = {0, 0, 1, 1});
@@ -45,6 +47,7 @@ private:
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0, white_ = 0;
     GLint matrixLoc_ = -1, modeLoc_ = -1, textureLoc_ = -1;
+    void Use(GLuint texture, QuadMode mode);
     std::vector<Vertex> vertices_;
     GLuint texture_ = 0;
     QuadMode mode_ = QuadMode::Textured;

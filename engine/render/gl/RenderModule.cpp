@@ -4,11 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/OverlayDrawer.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/SceneDrawer.h"
 #include "engine/render/gl/TextRenderer.h"
 #include "engine/render/gl/TextureCache.h"
+#include "engine/render/gl/UiDrawer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIModule.h"
 
 namespace engine {
 
@@ -16,11 +20,16 @@ HC_ENGINE_MODULE(RenderModule, 100)
 
 struct RenderModule::Gl {
     explicit Gl(const std::string& assetsDir)
-        : textures(assetsDir), scene(quads, textures), text(quads), overlays(quads, text) {}
+        : textures(assetsDir),
+          scene(quads, textures),
+          text(quads),
+          ui(quads, text, textures),
+          overlays(quads, text) {}
     gl::TextureCache textures;
     gl::QuadBatch quads;
     gl::SceneDrawer scene;
     gl::TextRenderer text;
+    gl::UiDrawer ui;
     gl::OverlayDrawer overlays;
 };
 
@@ -28,6 +37,20 @@ RenderModule::RenderModule() = default;
 
 RenderModule::~RenderModule() {
     SetSurface(nullptr);
+}
+
+void RenderModule::OnAttach(Engine& engine) {
+    if (!engine.HasModule<UIModule>()) return;
+    // World-space canvases are placed through their own camera, else the main one; also headless, so
+    // their rects are known to game code and tests.
+    engine.Module<UIModule>().SetWorldToScreen([](const Canvas& canvas, Vector3 world, Vector2& screen) {
+        auto* camera = dynamic_cast<Camera*>(canvas.worldCamera.get());
+        if (!camera) camera = Camera::main();
+        if (!camera) return false;
+        Vector3 s = camera->WorldToScreenPoint(world);
+        screen = {s.x, s.y};
+        return s.z > 0.0f;
+    });
 }
 
 RenderModule* RenderModule::Find() {
@@ -65,6 +88,7 @@ void RenderModule::OnDraw() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     float dt = Engine::HasCurrent() ? Engine::Current().time().unscaledDeltaTime : 0.0f;
+    gl_->ui.Draw(width, height);
     gl_->overlays.Draw(width, height, dt);
     lastDrawCalls_ = gl_->scene.drawCalls() + gl_->quads.drawCalls();
     lastGlyphs_ = gl_->text.glyphsDrawn();

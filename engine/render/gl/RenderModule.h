@@ -28,6 +28,8 @@ public:
     void CaptureNextFrame() { captureNext_ = true; }
     const CapturedFrame& capturedFrame() const { return captured_; }
 
+    // Installs how world-space canvases reach the screen.
+    void OnAttach(Engine& engine) override;
     // Draws and presents one frame now (the engine calls it at the end of every frame).
     void OnDraw() override;
     int lastDrawCalls() const { return lastDrawCalls_; }
