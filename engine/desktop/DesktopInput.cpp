@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/gl/OverlayLayout.h"
 #include "engine/sdk/SdkModule.h"
+#include "engine/ui/UIModule.h"
 
 namespace engine {
 
