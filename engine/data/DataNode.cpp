@@ -9,13 +9,24 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-const json& J(const void* p) { return *static_cast<const json*>(p); }
-json& W(void* p) { return *static_cast<json*>(p); }
+const json& J(const void* p) {
+    return *static_cast<const json*>(p);
+}
+// Written records keep their members in declared order.
+nlohmann::ordered_json& W(void* p) {
+    return *static_cast<nlohmann::ordered_json*>(p);
+}
 }  // namespace
 
-bool DataNode::IsNull() const { return !node_ || J(node_).is_null(); }
-bool DataNode::IsBool() const { return node_ && J(node_).is_boolean(); }
-bool DataNode::IsNumber() const { return node_ && J(node_).is_number(); }
+bool DataNode::IsNull() const {
+    return !node_ || J(node_).is_null();
+}
+bool DataNode::IsBool() const {
+    return node_ && J(node_).is_boolean();
+}
+bool DataNode::IsNumber() const {
+    return node_ && J(node_).is_number();
+}
 bool DataNode::IsInteger() const {
     if (!node_) return false;
     const json& j = J(node_);
@@ -24,9 +35,15 @@ bool DataNode::IsInteger() const {
     double d = j.get<double>();
     return d == static_cast<double>(static_cast<int64_t>(d));
 }
-bool DataNode::IsString() const { return node_ && J(node_).is_string(); }
-bool DataNode::IsArray() const { return node_ && J(node_).is_array(); }
-bool DataNode::IsObject() const { return node_ && J(node_).is_object(); }
+bool DataNode::IsString() const {
+    return node_ && J(node_).is_string();
+}
+bool DataNode::IsArray() const {
+    return node_ && J(node_).is_array();
+}
+bool DataNode::IsObject() const {
+    return node_ && J(node_).is_object();
+}
 
 bool DataNode::AsBool() const {
     if (!IsBool()) Fail("expected true or false");
@@ -49,14 +66,18 @@ std::string DataNode::AsString() const {
     return J(node_).get<std::string>();
 }
 
-size_t DataNode::size() const { return node_ && (IsArray() || IsObject()) ? J(node_).size() : 0; }
+size_t DataNode::size() const {
+    return node_ && (IsArray() || IsObject()) ? J(node_).size() : 0;
+}
 
 DataNode DataNode::operator[](size_t i) const {
     if (!IsArray() || i >= J(node_).size()) return DataNode(nullptr, path_ + "[" + std::to_string(i) + "]");
     return DataNode(&J(node_)[i], path_ + "[" + std::to_string(i) + "]");
 }
 
-bool DataNode::Has(std::string_view key) const { return IsObject() && J(node_).contains(key); }
+bool DataNode::Has(std::string_view key) const {
+    return IsObject() && J(node_).contains(key);
+}
 
 DataNode DataNode::operator[](std::string_view key) const {
     std::string p = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
@@ -77,7 +98,9 @@ void DataNode::Fail(std::string_view message) const {
     throw ContentError((path_.empty() ? std::string("<root>") : path_) + ": " + std::string(message));
 }
 
-std::string DataNode::Dump() const { return node_ ? J(node_).dump() : "null"; }
+std::string DataNode::Dump() const {
+    return node_ ? J(node_).dump() : "null";
+}
 
 struct DataDocument::Impl {
     json value;
@@ -104,18 +127,30 @@ DataDocument DataDocument::ParseFile(const std::string& file) {
     return Parse(ss.str(), file);
 }
 
-DataNode DataDocument::root() const { return DataNode::FromRaw(&impl_->value, ""); }
+DataNode DataDocument::root() const {
+    return DataNode::FromRaw(&impl_->value, "");
+}
 
-void DataWriter::SetNull() { W(node_) = nullptr; }
-void DataWriter::SetBool(bool v) { W(node_) = v; }
-void DataWriter::SetInt(int64_t v) { W(node_) = v; }
-void DataWriter::SetDouble(double v) { W(node_) = v; }
-void DataWriter::SetString(std::string_view v) { W(node_) = std::string(v); }
+void DataWriter::SetNull() {
+    W(node_) = nullptr;
+}
+void DataWriter::SetBool(bool v) {
+    W(node_) = v;
+}
+void DataWriter::SetInt(int64_t v) {
+    W(node_) = v;
+}
+void DataWriter::SetDouble(double v) {
+    W(node_) = v;
+}
+void DataWriter::SetString(std::string_view v) {
+    W(node_) = std::string(v);
+}
 void DataWriter::MakeArray() {
-    if (!W(node_).is_array()) W(node_) = json::array();
+    if (!W(node_).is_array()) W(node_) = nlohmann::ordered_json::array();
 }
 void DataWriter::MakeObject() {
-    if (!W(node_).is_object()) W(node_) = json::object();
+    if (!W(node_).is_object()) W(node_) = nlohmann::ordered_json::object();
 }
 DataWriter DataWriter::Member(std::string_view key) {
     MakeObject();
@@ -128,11 +163,15 @@ DataWriter DataWriter::Append() {
 }
 
 struct DataBuilder::Impl {
-    json value;
+    nlohmann::ordered_json value;
 };
 DataBuilder::DataBuilder() : impl_(std::make_unique<Impl>()) {}
 DataBuilder::~DataBuilder() = default;
-DataWriter DataBuilder::root() { return DataWriter::FromRaw(&impl_->value); }
-std::string DataBuilder::Dump(bool pretty) const { return pretty ? impl_->value.dump(4) : impl_->value.dump(); }
+DataWriter DataBuilder::root() {
+    return DataWriter::FromRaw(&impl_->value);
+}
+std::string DataBuilder::Dump(bool pretty) const {
+    return pretty ? impl_->value.dump(4) : impl_->value.dump();
+}
 
 }  // namespace engine
