@@ -87,7 +87,7 @@ inline std::string Granny(const Options& o) {
     {"type": "RandomNavmeshPosition", "Distance": 1},
     {"type": "AiAnimator"},
     {"type": "AiAgent", "hipBone": {"ref": "Granny/Hips"}, "NavigationAgent": {"ref": "Granny", "component": "NavMeshAgent"},
-     "FryPan": {"ref": "Granny/FryPan"}, "BodyMesh": {"ref": "Granny/Body", "component": "SkinnedMesh"},
+     "AiAnimator": {"ref": "Granny", "component": "AiAnimator"}, "FryPan": {"ref": "Granny/FryPan"}, "BodyMesh": {"ref": "Granny/Body", "component": "SkinnedMesh"},
      "AiWaypointContainer": {"ref": "Route", "component": "AiWaypointContainer"}}],
   "children": [
     {"name": "Sight", "transform": {"position": [0, 1, 0]}},
