@@ -1,0 +1,3 @@
+#include "framework/kits/KvSelectionOutliner.h"
+
+HC_REGISTER_TYPE(KvSelectionOutliner, KvSelectionBase)
