@@ -8,72 +8,56 @@
 namespace engine {
 
 namespace {
-ScriptedInput::Event Make(double at, ScriptedInput::Event::Kind kind) {
+ScriptedInput::Event Make(double at, ScriptedInput::Event::Kind kind, std::string name = {}) {
     ScriptedInput::Event e;
     e.at = at;
     e.kind = kind;
+    e.name = std::move(name);
     return e;
 }
 }  // namespace
 
-ScriptedInput& ScriptedInput::Axis(double at, std::string name, float value) {
-    Event e = Make(at, Event::Kind::Axis);
-    e.name = std::move(name);
-    e.value = value;
+ScriptedInput& ScriptedInput::Push(Event e) {
     events_.push_back(std::move(e));
     sorted_ = false;
     return *this;
+}
+
+ScriptedInput& ScriptedInput::Axis(double at, std::string name, float value) {
+    Event e = Make(at, Event::Kind::Axis, std::move(name));
+    e.value = value;
+    return Push(std::move(e));
 }
 
 ScriptedInput& ScriptedInput::Button(double at, std::string name, bool down) {
-    Event e = Make(at, Event::Kind::Button);
-    e.name = std::move(name);
+    Event e = Make(at, Event::Kind::Button, std::move(name));
     e.down = down;
-    events_.push_back(std::move(e));
-    sorted_ = false;
-    return *this;
+    return Push(std::move(e));
 }
 
-ScriptedInput& ScriptedInput::Tap(double at, std::string name) {
-    Event e = Make(at, Event::Kind::Tap);
-    e.name = std::move(name);
-    events_.push_back(std::move(e));
-    sorted_ = false;
-    return *this;
-}
+ScriptedInput& ScriptedInput::Tap(double at, std::string name) { return Push(Make(at, Event::Kind::Tap, std::move(name))); }
 
 ScriptedInput& ScriptedInput::Key(double at, std::string name, bool down) {
-    Event e = Make(at, Event::Kind::Key);
-    e.name = std::move(name);
+    Event e = Make(at, Event::Kind::Key, std::move(name));
     e.down = down;
-    events_.push_back(std::move(e));
-    sorted_ = false;
-    return *this;
+    return Push(std::move(e));
 }
 
 ScriptedInput& ScriptedInput::Look(double at, Vector2 perFrame, double duration) {
     Event e = Make(at, Event::Kind::Look);
     e.vector = perFrame;
     e.duration = duration;
-    events_.push_back(std::move(e));
-    sorted_ = false;
-    return *this;
+    return Push(std::move(e));
 }
 
 ScriptedInput& ScriptedInput::Pointer(double at, Vector2 pixels, bool down) {
     Event e = Make(at, Event::Kind::Pointer);
     e.vector = pixels;
     e.down = down;
-    events_.push_back(std::move(e));
-    sorted_ = false;
-    return *this;
+    return Push(std::move(e));
 }
 
-ScriptedInput& ScriptedInput::ReleaseAll(double at) {
-    events_.push_back(Make(at, Event::Kind::Release));
-    sorted_ = false;
-    return *this;
-}
+ScriptedInput& ScriptedInput::ReleaseAll(double at) { return Push(Make(at, Event::Kind::Release)); }
 
 void ScriptedInput::Sort() {
     std::stable_sort(events_.begin() + static_cast<long>(next_), events_.end(),

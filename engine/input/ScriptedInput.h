@@ -42,6 +42,7 @@ public:
     double length() const;
 
 private:
+    ScriptedInput& Push(Event e);
     void Sort();
     std::vector<Event> events_;
     size_t next_ = 0;

@@ -43,7 +43,7 @@ void PrefsModule::OnQuit() {
 std::filesystem::path PrefsModule::DataDir(const EngineConfig& config) {
     if (!config.dataDir.empty()) return config.dataDir;
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory spec ignores relative values.
+    // The base-directory convention ignores relative values.
     if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "housecat";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local/share/housecat";
