@@ -36,12 +36,14 @@ Asset* AssetDatabase::Load(const std::string& path, const TypeInfo* type, const 
         if (at.valid()) at.Fail(msg);
         throw ContentError(msg);
     };
-    if (path.find("..") != std::string::npos) return fail("asset path '" + path + "' leaves the assets folder");
+    if (path.find("..") != std::string::npos)
+        return fail("asset path '" + path + "' leaves the assets folder");
     auto cached = cache_.find(path);
     if (cached != cache_.end()) {
         if (type && cached->second->alive()) {
             const TypeInfo* actual = TypeRegistry::Get().Find(std::type_index(typeid(*cached->second)));
-            if (actual && !actual->IsA(type)) return fail("asset '" + path + "' is a " + actual->name + ", not a " + type->name);
+            if (actual && !actual->IsA(type))
+                return fail("asset '" + path + "' is a " + actual->name + ", not a " + type->name);
         }
         return cached->second.get();
     }
@@ -49,6 +51,8 @@ Asset* AssetDatabase::Load(const std::string& path, const TypeInfo* type, const 
     std::unique_ptr<Asset> asset;
     if (fs::exists(base + ".json")) {
         asset = LoadDataAsset(base + ".json", path, type, at);
+        // A data asset is cached before its fields are read (see LoadDataAsset).
+        if (!asset) return cache_.at(path).get();
     } else {
         std::string ext = fs::path(path).extension().string();
         std::string file = base;
@@ -62,7 +66,8 @@ Asset* AssetDatabase::Load(const std::string& path, const TypeInfo* type, const 
             }
         }
         auto loader = Loaders().find(ext);
-        if (ext.empty() || loader == Loaders().end() || !fs::exists(file)) return fail("no asset at '" + path + "'");
+        if (ext.empty() || loader == Loaders().end() || !fs::exists(file))
+            return fail("no asset at '" + path + "'");
         asset = loader->second(file, path);
         if (!asset) return fail("asset '" + path + "' could not be read");
     }
@@ -87,25 +92,35 @@ std::unique_ptr<Asset> AssetDatabase::LoadDataAsset(const std::string& file, con
     try {
         std::string typeName = root["type"].AsString();
         const TypeInfo* actual = TypeRegistry::Get().Find(typeName);
-        if (!actual || actual->kind != TypeKind::Asset || !actual->make) root["type"].Fail("unknown asset type '" + typeName + "'");
+        if (!actual || actual->kind != TypeKind::Asset || !actual->make)
+            root["type"].Fail("unknown asset type '" + typeName + "'");
         if (type && !actual->IsA(type)) root["type"].Fail("'" + typeName + "' is not a " + type->name);
         std::unique_ptr<Object> made = actual->make();
         auto* asset = dynamic_cast<Asset*>(made.get());
         made.release();
         std::unique_ptr<Asset> owned(asset);
         owned->SetAssetPath(path);
-        AssetLoadContext ctx;
-        root.ForEachMember([&](const std::string& key, const DataNode& v) {
-            if (key == "type") return;
-            if (key == "name") {
-                owned->SetName(v.AsString());
-                return;
-            }
-            const FieldInfo* f = actual->FindField(key);
-            if (!f) v.Fail("unknown field '" + key + "' of " + actual->name);
-            f->read(static_cast<Object*>(owned.get()), v, ctx);
-        });
-        return owned;
+        owned->SetName(fs::path(path).filename().string());
+        // Cached first, so data assets that refer to each other (a character and its add-ons, a
+        // quest and its objectives) resolve to this instance instead of loading without end.
+        cache_[path] = std::move(owned);
+        try {
+            AssetLoadContext ctx;
+            root.ForEachMember([&](const std::string& key, const DataNode& v) {
+                if (key == "type") return;
+                if (key == "name") {
+                    asset->SetName(v.AsString());
+                    return;
+                }
+                const FieldInfo* f = actual->FindField(key);
+                if (!f) v.Fail("unknown field '" + key + "' of " + actual->name);
+                f->read(static_cast<Object*>(asset), v, ctx);
+            });
+        } catch (...) {
+            cache_.erase(path);
+            throw;
+        }
+        return nullptr;
     } catch (const ContentError& e) {
         std::string msg = file + ": " + e.what();
         if (at.valid()) at.Fail(msg);

@@ -50,8 +50,9 @@ public:
     static void RegisterLoader(const std::string& extension, Loader loader);
 
 private:
-    std::unique_ptr<Asset> LoadDataAsset(const std::string& file, const std::string& path, const TypeInfo* type,
-                                         const DataNode& at);
+    // Templates come back to the caller; a data asset is cached by this call and null comes back.
+    std::unique_ptr<Asset> LoadDataAsset(const std::string& file, const std::string& path,
+                                         const TypeInfo* type, const DataNode& at);
     std::string root_;
     std::map<std::string, std::unique_ptr<Asset>> cache_;
 };

@@ -26,7 +26,6 @@ public:
         sandbox.reset();
         sandbox =
             std::make_unique<engine::test::Sandbox>(engine::test::SandboxOptions{.assetsDir = FixtureDir()});
-        LinkOwners();
         if (tweak) tweak();
         if (storedText) engine::Prefs::SetString("KvAllCharactersData", *storedText);
         return KvCharacterManager::Instance();
@@ -49,15 +48,6 @@ public:
     static KvCharacterDataSo* C() { return Character("C_Sleeper"); }
 
     std::unique_ptr<engine::test::Sandbox> sandbox;
-
-private:
-    // The owner links point back at the characters, which list the add-ons: set here, as the data
-    // files of the fixture cannot point both ways.
-    static void LinkOwners() {
-        Addon("Hat1")->SetCharacter(A());
-        Addon("Hat2")->SetCharacter(A());
-        Addon("Hat3")->SetCharacter(B());
-    }
 };
 
 }  // namespace kvtest

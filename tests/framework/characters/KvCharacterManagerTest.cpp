@@ -260,6 +260,9 @@ TEST_F(KvCharacterManagerTest, QueriesOnThePreview) {
     EXPECT_FALSE(manager->IsSelectedInLoadedCharacter(Addon("Hat2")));
     EXPECT_EQ(manager->GetCharacterData(2), B());
     EXPECT_EQ(manager->GetCharacterData(42), nullptr);
+    // Authored both ways: the add-on names its owner, which lists it.
+    EXPECT_EQ(Addon("Hat3")->Character(), B());
+    EXPECT_EQ(Addon("Hat1")->Character(), A());
 }
 
 TEST_F(KvCharacterManagerTest, EmptyRosterStoresAndAnnouncesNothing) {

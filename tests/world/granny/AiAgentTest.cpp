@@ -230,3 +230,17 @@ TEST_F(AiAgentTest, SharedOperationsMeasureTheCatFromHerRootHipAndTheCatsView) {
     a.RotateTowardsPlayer();
     EXPECT_TRUE(turned == a.transform()->rotation());
 }
+
+TEST_F(AiAgentTest, ASeatWithNoRestIsLeftInHerFirstFrameThereBeforeSheReachesIt) {
+    house.Load({.stayA = 0.0f, .stayB = 0.5f, .sitAtA = true});
+    sandbox.Step(1);
+    house.agent->CurrentWaypoint->InUse = false;
+    house.agent->CurrentWaypoint = house.waypoint("A");
+    house.waypoint("A")->InUse = true;
+    house.agent->AiStateMachine->ChangeState(AiStateEnum::Walk);
+    ASSERT_TRUE(house.StepUntilState(AiStateEnum::Sit, 20));
+    sandbox.Step(1);
+    EXPECT_EQ(AiStateEnum::SitToStandIdle, house.state());
+    const Vector3 seat = engine::SceneObject::Find("Route/A/Seat")->transform()->position();
+    EXPECT_GT(Vector3::Distance(seat, house.agent->transform()->position()), 0.1f);
+}
