@@ -65,7 +65,10 @@ void AiFallDownState::Update(AiAgent& agent) {
 
 void AiFallDownState::Exit(AiAgent& agent) {
     MoveRootUnderHip(agent);
-    if (agent.AiRagdollManager) agent.AiRagdollManager->RagdollState(true);
+    if (agent.AiRagdollManager) {
+        agent.AiRagdollManager->RagdollState(true);
+        agent.AiRagdollManager->RestoreStartPose();
+    }
     if (agent.AiAnimator) {
         if (engine::Animator* animator = agent.AiAnimator->AnimationComponent()) animator->SetEnabled(true);
         agent.AiAnimator->IsWalking(false, 0.4f);

@@ -36,6 +36,20 @@ void AiRagdollManager::InvokeOnCollideSomething(Vector3 point) {
 
 void AiRagdollManager::OnStart() {
     _agent = GetComponent<::AiAgent>();
+    _startPose.clear();
+    for (const auto& body : ragdollBodies) {
+        const engine::Transform* t = body ? body->transform() : nullptr;
+        _startPose.push_back(t ? LocalPose{t->localPosition(), t->localRotation()} : LocalPose{});
+    }
+}
+
+void AiRagdollManager::RestoreStartPose() {
+    for (size_t i = 0; i < ragdollBodies.size() && i < _startPose.size(); ++i) {
+        engine::RigidBody* body = ragdollBodies[i].get();
+        if (!body) continue;
+        body->transform()->SetLocalPosition(_startPose[i].position);
+        body->transform()->SetLocalRotation(_startPose[i].rotation);
+    }
 }
 
 void AiRagdollManager::OnEnable() {

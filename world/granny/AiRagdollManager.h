@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/observables/KvObservable.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -39,6 +40,9 @@ public:
     // Makes the body limp and pushes the body part nearest `Position` there with `Force`.
     void ApplayRagdollPhysics(engine::Vector3 Force, engine::Vector3 Position);
     void RagdollState(bool EnableisKinematic);
+    // Puts every body back in the pose it had relative to its parent when the scene started: the
+    // pose the animation takes over again once she is up (the engine's animation moves no bones).
+    void RestoreStartPose();
 
     // Authoring operations: fill the arrays and set up the sensors from the rig.
     void GrabRagdollBodies();
@@ -58,5 +62,11 @@ public:
     engine::Ref<engine::Transform> rightFoot;
 
 private:
+    struct LocalPose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+
     engine::Ref<::AiAgent> _agent;
+    std::vector<LocalPose> _startPose;
 };

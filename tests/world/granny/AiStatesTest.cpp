@@ -143,9 +143,15 @@ TEST_F(AiStatesTest, SheGetsUpOnlyAfterTwoSecondsWithTheCatAwayAndNotWatchingThe
     KnockDown();
     sandbox.StepSeconds(1.9f);
     EXPECT_EQ(AiStateEnum::Falldown, house.state());
+    const Vector3 lay = house.hips()->position();
     ASSERT_TRUE(house.StepUntilState(AiStateEnum::FallToIdleState, 0.3f));
-    // Upright again, her root under where the body lay.
+    // She stands where her body lay, then steps onto the point ahead of her (1 m here).
+    const Vector3 root = house.agent->transform()->position();
+    EXPECT_NEAR(1.0f, Vector3::Distance({lay.x, 0, lay.z}, {root.x, 0, root.z}), 0.25f);
+    // Upright again, her root under where the body lay and the body back in its standing pose.
     EXPECT_TRUE(house.hips()->isKinematic());
+    EXPECT_TRUE(Vector3(0, 1, 0) == house.hips()->transform()->localPosition());
+    EXPECT_EQ(house.agent->transform(), house.hips()->transform()->parent());
     EXPECT_TRUE(house.animator()->enabled());
     EXPECT_TRUE(house.nav()->enabled());
     EXPECT_FALSE(house.nav()->isStopped);

@@ -1,0 +1,54 @@
+#include "progression/PausePanel.h"
+
+#include "core/events/RegisterEvent.h"
+#include "core/time/KvGlobalTimeManagerEvent.h"
+#include "framework/audio/KvClipsContainer.h"
+#include "framework/audio/KvSoundManagerEvent.h"
+#include "services/game/GameManager.h"
+
+using Korvane::Tools::Events::RegisterEvent;
+
+void PauseButton::Reflect(engine::TypeBuilder<PauseButton>& r) {
+    r.Field("OpenPanel", &PauseButton::openPanel);
+}
+
+GameManager* PausePanel::Manager() {
+    return GameManager::Get();
+}
+
+void PausePanel::OnEnable() {
+    RegisterEvent::KvEventStartListening<KvUIButtonEvent>(this);
+}
+
+void PausePanel::OnDisable() {
+    RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
+}
+
+void PausePanel::EnablePanel() {
+    KvUIPanel::EnablePanel();
+    KvGlobalTimeManagerEvent::StopTime();
+}
+
+void PausePanel::DisablePanel() {
+    KvUIPanel::DisablePanel();
+    KvGlobalTimeManagerEvent::DoRealTime();
+}
+
+void PausePanel::OnKvEvent(KvUIButtonEvent kvEventData) {
+    KvUIButton* button = kvEventData.ButtonType.get();
+    if (auto* pause = dynamic_cast<PauseButton*>(button)) {
+        if (pause->OpenPanel()) {
+            KvSoundManagerEvent::PlayOneShot(KvClipsContainer::PanelAppear());
+            EnablePanel();
+        } else {
+            DisablePanel();
+        }
+    } else if (dynamic_cast<HomeButton*>(button)) {
+        DisablePanel();
+        Manager()->LoadMenu(true);
+    }
+}
+
+HC_REGISTER_TYPE(PauseButton, KvUIButton)
+HC_REGISTER_TYPE(HomeButton, KvUIButton)
+HC_REGISTER_TYPE(PausePanel, KvUIPanel)
