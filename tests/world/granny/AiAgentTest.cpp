@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/scene/AssetDatabase.h"
+#include "world/granny/AiDebug.h"
 #include "world/granny/AiState.h"
 #include "world/granny/AiWaypointContainer.h"
 #include "world/granny/GrannyScene.h"
@@ -243,4 +248,42 @@ TEST_F(AiAgentTest, ASeatWithNoRestIsLeftInHerFirstFrameThereBeforeSheReachesIt)
     EXPECT_EQ(AiStateEnum::SitToStandIdle, house.state());
     const Vector3 seat = engine::SceneObject::Find("Route/A/Seat")->transform()->position();
     EXPECT_GT(Vector3::Distance(seat, house.agent->transform()->position()), 0.1f);
+}
+
+TEST(AiAgentConfigSOTest, LoadsFromItsDataAssetKeepingTheDefaultsOfFieldsLeftOut) {
+    engine::test::Sandbox sandbox;
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("granny_config_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "granny");
+    std::ofstream(root / "granny" / "settings.json")
+        << R"({"type": "AiAgentConfigSO", "ChaseSpeed": 3.5, "ChaseTimeMax": 12})";
+    {
+        engine::AssetDatabase assets(root.string());
+        auto* config = assets.Load<AiAgentConfigSO>("granny/settings");
+        ASSERT_NE(nullptr, config);
+        EXPECT_FLOAT_EQ(3.5f, config->ChaseSpeed);
+        EXPECT_FLOAT_EQ(12.0f, config->ChaseTimeMax);
+        EXPECT_FLOAT_EQ(1.0f, config->NormalSpeed);
+        EXPECT_FLOAT_EQ(8.0f, config->ChaseStateDetection_Y_BoxValue);
+    }
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(AiAgentTest, HerDebugLogWritesOnlyWhatItsSwitchesAllow) {
+    house.Load();
+    sandbox.Step(1);
+    auto* debug = house.agent->AiDebug.get();
+    ASSERT_NE(nullptr, debug);
+    engine::Log::Capture log;
+    house.PutCat(house.agent->transform()->position() + Vector3{0, 0.5f, 12});
+    house.Knock(house.hips()->position());
+    EXPECT_FALSE(log.Contains("Enter->Falldown"));
+    EXPECT_FALSE(log.Contains("FallState Call Function"));
+    house.agent->AiStateMachine->ChangeState(AiStateEnum::Walk);
+    sandbox.StepSeconds(2.5f);
+    debug->ShowDebugLog = true;
+    debug->ShowDebugLogError = true;
+    house.Knock(house.hips()->position());
+    EXPECT_TRUE(log.Contains("Enter->Falldown"));
+    EXPECT_TRUE(log.Contains("FallState Call Function"));
 }
