@@ -1,7 +1,5 @@
 #include "framework/ads/KvAdsEvent.h"
 
-#include <utility>
-
 #include "core/events/KvEventManager.h"
 
 using Korvane::Tools::Events::KvEventManager;
@@ -41,11 +39,10 @@ void KvAdsEvent::LoadInterstitial() {
     Raise(KvAdEvents::LoadInterstitial);
 }
 
-void KvAdsEvent::ShowInterstitial(const std::string& placement, const std::string& customData,
-                                  bool inGameInterstitial) {
+void KvAdsEvent::ShowInterstitial(std::string placement, std::string customData, bool inGameInterstitial) {
     _e.IsInGameInterstitial = inGameInterstitial;
-    _e.Placement = placement;
-    _e.CustomData = customData;
+    _e.Placement = std::move(placement);
+    _e.CustomData = std::move(customData);
     Raise(KvAdEvents::ShowInterstitial);
 }
 
@@ -53,12 +50,12 @@ void KvAdsEvent::LoadRewarded() {
     Raise(KvAdEvents::LoadRewarded);
 }
 
-void KvAdsEvent::ShowRewarded(std::function<void()> successCallback, std::function<void()> failCallback,
-                              const std::string& placement, const std::string& customData) {
+void KvAdsEvent::ShowRewarded(Callback successCallback, Callback failCallback, std::string placement,
+                              std::string customData) {
     _e.OnSuccess = std::move(successCallback);
     _e.OnFail = std::move(failCallback);
-    _e.Placement = placement;
-    _e.CustomData = customData;
+    _e.Placement = std::move(placement);
+    _e.CustomData = std::move(customData);
     Raise(KvAdEvents::ShowRewarded);
 }
 
@@ -87,12 +84,11 @@ void KvAdsEvent::LoadRewardedInterstitial() {
     Raise(KvAdEvents::LoadRewardedInterstitial);
 }
 
-void KvAdsEvent::ShowRewardedInterstitial(std::function<void()> successCallback,
-                                          std::function<void()> failCallback, const std::string& placement,
-                                          const std::string& customData) {
+void KvAdsEvent::ShowRewardedInterstitial(Callback successCallback, Callback failCallback,
+                                          std::string placement, std::string customData) {
     _e.OnSuccess = std::move(successCallback);
     _e.OnFail = std::move(failCallback);
-    _e.Placement = placement;
-    _e.CustomData = customData;
+    _e.Placement = std::move(placement);
+    _e.CustomData = std::move(customData);
     Raise(KvAdEvents::ShowRewardedInterstitial);
 }

@@ -22,39 +22,41 @@ enum class KvAdEvents : uint8_t {
     HideMrec = 15,
     UpdateMrecPosition = 16,
     LoadRewardedInterstitial = 17,
-    ShowRewardedInterstitial = 18
+    ShowRewardedInterstitial = 18,
 };
 
 enum class BannerAdPos : uint8_t {
-    Top,
-    Bottom,
-    TopLeft,
-    TopRight,
-    BottomLeft,
-    BottomRight,
-    Center,
-    CenterLeft,
-    CenterRight
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6,
+    CenterLeft = 7,
+    CenterRight = 8,
 };
 
 enum class AdViewPosition : uint8_t {
-    TopCenter,
-    TopLeft,
-    TopRight,
-    BottomCenter,
-    BottomLeft,
-    BottomRight,
-    Center,
-    CenterLeft,
-    CenterRight
+    TopCenter = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    BottomCenter = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6,
+    CenterLeft = 7,
+    CenterRight = 8,
 };
 
-// An advertising request to the framework's ads layer. Fields a raising function does not write keep
-// the values of the previous raise.
+// Advertising requests to the framework's ads layer. Each raising function writes its kind and its own
+// fields; the others keep the values of the previous raise.
 struct KvAdsEvent {
+    using Callback = std::function<void()>;
+
     KvAdEvents Event{};
-    std::function<void()> OnSuccess;
-    std::function<void()> OnFail;
+    Callback OnSuccess;
+    Callback OnFail;
     bool IsInGameInterstitial = false;
     std::string Placement;
     std::string CustomData;
@@ -69,20 +71,18 @@ struct KvAdsEvent {
     static void LoadAppOpen();
     static void ShowAppOpen();
     static void LoadInterstitial();
-    static void ShowInterstitial(const std::string& placement, const std::string& customData,
-                                 bool inGameInterstitial);
+    static void ShowInterstitial(std::string placement, std::string customData, bool inGameInterstitial);
     static void LoadRewarded();
-    static void ShowRewarded(std::function<void()> successCallback, std::function<void()> failCallback,
-                             const std::string& placement, const std::string& customData);
+    static void ShowRewarded(Callback successCallback, Callback failCallback, std::string placement,
+                             std::string customData);
     static void ShowPrivacyOptionForm();
     static void LoadMrec(::AdViewPosition adViewPosition);
     static void ShowMrec();
     static void HideMrec();
     static void ChangeMrecPosition(::AdViewPosition adViewPosition);
     static void LoadRewardedInterstitial();
-    static void ShowRewardedInterstitial(std::function<void()> successCallback,
-                                         std::function<void()> failCallback, const std::string& placement,
-                                         const std::string& customData);
+    static void ShowRewardedInterstitial(Callback successCallback, Callback failCallback,
+                                         std::string placement, std::string customData);
 
 private:
     static void Raise(KvAdEvents kind);

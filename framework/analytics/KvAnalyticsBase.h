@@ -72,22 +72,22 @@ public:
 
     virtual bool IsReady() = 0;
     // The level defaults write a note only inside the authoring editor, where the app never runs.
-    virtual void GameStart(int /*levelNumber*/, const KvAnalyticsData& /*additionalData*/) {}
-    virtual void LevelStart(int /*levelNumber*/, const KvAnalyticsData& /*additionalData*/) {}
-    virtual void GameplayStart(int /*levelNumber*/, const KvAnalyticsData& /*additionalData*/) {}
-    virtual void LevelComplete(int /*levelNumber*/, const KvAnalyticsData& /*additionalData*/) {}
-    virtual void LevelFailed(int /*levelNumber*/, const KvAnalyticsData& /*additionalData*/) {}
-    virtual void LevelRestart(int /*levelNumber*/, const KvAnalyticsData& /*additionalData*/) {}
-    virtual void Tutorial(const std::shared_ptr<TutorialDataBase>& tutorialData) = 0;
-    virtual void DailyReward(const std::shared_ptr<DailyRewardDataBase>& rewardsData) = 0;
-    virtual void CustomEvent(const std::shared_ptr<CustomEventDataBase>& eventData) = 0;
-    virtual void PowerUpUsed(const std::shared_ptr<PowerUpAnalyticsDataBase>& data) = 0;
-    virtual void EconomyEvent(const std::shared_ptr<EconomyAnalyticsDataBase>& data) = 0;
-    virtual void LogEvent(const std::shared_ptr<LogEventAnalyticsDataBase>& data) = 0;
-    virtual void UIInteraction(const std::shared_ptr<UIInteractionAnalyticsDataBase>& data) = 0;
-    virtual void ShopEntered(const std::shared_ptr<ShopEnteredAnalyticsDataBase>& shopData) = 0;
-    virtual void AdImpression(const KvAnalyticsData& additionalData) = 0;
-    virtual void AdClick(const KvAnalyticsData& additionalData) = 0;
+    virtual void GameStart(int /*levelNumber*/, const KvAnalyticsParameters& /*additionalData*/) {}
+    virtual void LevelStart(int /*levelNumber*/, const KvAnalyticsParameters& /*additionalData*/) {}
+    virtual void GameplayStart(int /*levelNumber*/, const KvAnalyticsParameters& /*additionalData*/) {}
+    virtual void LevelComplete(int /*levelNumber*/, const KvAnalyticsParameters& /*additionalData*/) {}
+    virtual void LevelFailed(int /*levelNumber*/, const KvAnalyticsParameters& /*additionalData*/) {}
+    virtual void LevelRestart(int /*levelNumber*/, const KvAnalyticsParameters& /*additionalData*/) {}
+    virtual void Tutorial(const std::shared_ptr<const TutorialDataBase>& tutorialData) = 0;
+    virtual void DailyReward(const std::shared_ptr<const DailyRewardDataBase>& rewardsData) = 0;
+    virtual void CustomEvent(const std::shared_ptr<const CustomEventDataBase>& eventData) = 0;
+    virtual void PowerUpUsed(const std::shared_ptr<const PowerUpAnalyticsDataBase>& data) = 0;
+    virtual void EconomyEvent(const std::shared_ptr<const EconomyAnalyticsDataBase>& data) = 0;
+    virtual void LogEvent(const std::shared_ptr<const LogEventAnalyticsDataBase>& data) = 0;
+    virtual void UIInteraction(const std::shared_ptr<const UIInteractionAnalyticsDataBase>& data) = 0;
+    virtual void ShopEntered(const std::shared_ptr<const ShopEnteredAnalyticsDataBase>& shopData) = 0;
+    virtual void AdImpression(const KvAnalyticsParameters& additionalData) = 0;
+    virtual void AdClick(const KvAnalyticsParameters& additionalData) = 0;
 
 protected:
     KvAnalyticsBase() = default;

@@ -3,21 +3,15 @@
 #include <any>
 #include <map>
 #include <string>
-#include <utility>
 
 // Free-form parameters of an analytics record.
-using KvAnalyticsData = std::map<std::string, std::any>;
+using KvAnalyticsParameters = std::map<std::string, std::any>;
 
-class PowerUpAnalyticsDataBase {
-public:
+// Payloads of the analytics records; each concrete record is filled by its constructor.
+struct PowerUpAnalyticsDataBase {
     virtual ~PowerUpAnalyticsDataBase() = default;
-
-protected:
-    PowerUpAnalyticsDataBase() = default;
 };
-
-class PowerUpAnalyticsData : public PowerUpAnalyticsDataBase {
-public:
+struct PowerUpAnalyticsData : PowerUpAnalyticsDataBase {
     PowerUpAnalyticsData(std::string powerUpName, int levelNumber, int numberOfTimesUsed)
         : powerUpName(std::move(powerUpName)),
           levelNumber(levelNumber),
@@ -27,18 +21,12 @@ public:
     int numberOfTimesUsed;
 };
 
-class ShopEnteredAnalyticsDataBase {
-public:
+struct ShopEnteredAnalyticsDataBase {
     virtual ~ShopEnteredAnalyticsDataBase() = default;
-
-protected:
-    ShopEnteredAnalyticsDataBase() = default;
 };
-
-class ShopEnteredAnalyticsData : public ShopEnteredAnalyticsDataBase {
-public:
+struct ShopEnteredAnalyticsData : ShopEnteredAnalyticsDataBase {
     ShopEnteredAnalyticsData(std::string shopName, std::string shopId, std::string shopType,
-                             KvAnalyticsData additionalData)
+                             KvAnalyticsParameters additionalData)
         : shopName(std::move(shopName)),
           shopId(std::move(shopId)),
           shopType(std::move(shopType)),
@@ -46,40 +34,28 @@ public:
     std::string shopName;
     std::string shopId;
     std::string shopType;
-    KvAnalyticsData AdditionalData;
+    KvAnalyticsParameters AdditionalData;
 };
 
-class UIInteractionAnalyticsDataBase {
-public:
+struct UIInteractionAnalyticsDataBase {
     virtual ~UIInteractionAnalyticsDataBase() = default;
-
-protected:
-    UIInteractionAnalyticsDataBase() = default;
 };
-
-class UIInteractionAnalyticsData : public UIInteractionAnalyticsDataBase {
-public:
+struct UIInteractionAnalyticsData : UIInteractionAnalyticsDataBase {
     UIInteractionAnalyticsData(std::string uiAction, std::string uiName)
         : uiAction(std::move(uiAction)), uiName(std::move(uiName)) {}
     std::string uiAction;
     std::string uiName;
 };
 
-class EconomyAnalyticsDataBase {
-public:
+struct EconomyAnalyticsDataBase {
     virtual ~EconomyAnalyticsDataBase() = default;
-
-protected:
-    EconomyAnalyticsDataBase() = default;
 };
-
-class EconomyAnalyticsData : public EconomyAnalyticsDataBase {
-public:
+struct EconomyAnalyticsData : EconomyAnalyticsDataBase {
     EconomyAnalyticsData(int virtualCurrencyAmount, std::string virtualCurrencyName,
                          std::string virtualCurrencyType, std::string realCurrencyType,
                          float realCurrencyAmount, std::string purchaseName, std::string productId,
                          std::string transactionId, std::string purchaseLocation,
-                         KvAnalyticsData additionalData)
+                         KvAnalyticsParameters additionalData)
         : virtualCurrencyAmount(virtualCurrencyAmount),
           virtualCurrencyName(std::move(virtualCurrencyName)),
           virtualCurrencyType(std::move(virtualCurrencyType)),
@@ -99,67 +75,37 @@ public:
     std::string productId;
     std::string transactionId;
     std::string purchaseLocation;
-    KvAnalyticsData AdditionalData;
+    KvAnalyticsParameters AdditionalData;
 };
 
-class LogEventAnalyticsDataBase {
-public:
+struct LogEventAnalyticsDataBase {
     virtual ~LogEventAnalyticsDataBase() = default;
-
-protected:
-    LogEventAnalyticsDataBase() = default;
 };
-
-class LogEventAnalyticsData : public LogEventAnalyticsDataBase {
-public:
+struct LogEventAnalyticsData : LogEventAnalyticsDataBase {
     explicit LogEventAnalyticsData(std::string log) : log(std::move(log)) {}
     std::string log;
 };
 
-class TutorialDataBase {
-public:
+struct TutorialDataBase {
     virtual ~TutorialDataBase() = default;
 };
 
-class DailyRewardDataBase {
-public:
+struct DailyRewardDataBase {
     virtual ~DailyRewardDataBase() = default;
 };
-
-class DailyRewardData : public DailyRewardDataBase {
-public:
+struct DailyRewardData : DailyRewardDataBase {
     DailyRewardData(int day, std::string rewardName) : day(day), rewardName(std::move(rewardName)) {}
     int day;
     std::string rewardName;
 };
 
-class CustomEventDataBase {
-public:
+struct CustomEventDataBase {
     explicit CustomEventDataBase(std::string eventName) : eventName(std::move(eventName)) {}
     virtual ~CustomEventDataBase() = default;
     std::string eventName;
 };
-
-class CustomEventData : public CustomEventDataBase {
-public:
-    CustomEventData(std::string eventName, KvAnalyticsData customData)
+struct CustomEventData : CustomEventDataBase {
+    CustomEventData(std::string eventName, KvAnalyticsParameters customData)
         : CustomEventDataBase(std::move(eventName)), CustomData(std::move(customData)) {}
-    KvAnalyticsData CustomData;
-};
-
-struct KvAnalyticsConstants {
-    struct Keys {
-        static constexpr const char* ActionKey = "ActionKey";
-        static constexpr const char* LabelKey = "LabelKey";
-        static constexpr const char* ProductNameKey = "ProductNameKey";
-        static constexpr const char* AdIdKey = "AdIdKey";
-        static constexpr const char* AdsAdapterClassNameKey = "AdsAdapterClassNameKey";
-        static constexpr const char* AdValueKey = "AdsValueKey";
-        static constexpr const char* AdTypeKey = "AdTypeKey";
-        static constexpr const char* AdECPMKey = "AdECPMKey";
-        static constexpr const char* AdPlatformKey = "AdPlatformKey";
-        static constexpr const char* MediationPlatformKey = "MediationPlatformKey";
-        static constexpr const char* CurrenctyTypeKey = "CurrencyTypeKey";
-        static constexpr const char* IsRenderedKey = "IsRenderedKey";
-    };
+    KvAnalyticsParameters CustomData;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/analytics/KvAnalyticsData.h"
 
-enum class KvAnalyticsEvents : int {
+enum class KvAnalyticsEvents : int32_t {
     LevelComplete = 0,
     LevelFailed = 1,
     LevelRestart = 2,
@@ -18,41 +19,41 @@ enum class KvAnalyticsEvents : int {
     AdClick = 11,
     DailyReward = 12,
     TutorialStep = 13,
-    CustomEvent = 14
+    CustomEvent = 14,
 };
 
-// What happened, for every analytics adapter. Payloads are shared, so each listener's copy sees the
-// same objects; fields a raising function does not write keep the values of the previous raise.
+// What happened, for the analytics adapters. Each raising function writes its kind and its own fields.
 struct KvAnalyticsEvent {
     KvAnalyticsEvents Event{};
     int LevelNumber = 0;
-    KvAnalyticsData AdditionalData;
-    std::shared_ptr<PowerUpAnalyticsDataBase> PowerUpAnalyticsData;
-    std::shared_ptr<ShopEnteredAnalyticsDataBase> ShopEnteredAnalyticsData;
-    std::shared_ptr<UIInteractionAnalyticsDataBase> UIInteractionAnalyticsData;
-    std::shared_ptr<LogEventAnalyticsDataBase> LogEventAnalyticsData;
-    std::shared_ptr<EconomyAnalyticsDataBase> EconomyAnalyticsData;
-    std::shared_ptr<TutorialDataBase> TutorialData;
-    std::shared_ptr<DailyRewardDataBase> DailyRewardData;
-    std::shared_ptr<CustomEventDataBase> CustomEventData;
+    KvAnalyticsParameters AdditionalData;
+    std::shared_ptr<const PowerUpAnalyticsDataBase> PowerUpAnalyticsData;
+    std::shared_ptr<const ShopEnteredAnalyticsDataBase> ShopEnteredAnalyticsData;
+    std::shared_ptr<const UIInteractionAnalyticsDataBase> UIInteractionAnalyticsData;
+    std::shared_ptr<const LogEventAnalyticsDataBase> LogEventAnalyticsData;
+    std::shared_ptr<const EconomyAnalyticsDataBase> EconomyAnalyticsData;
+    std::shared_ptr<const TutorialDataBase> TutorialData;
+    std::shared_ptr<const DailyRewardDataBase> DailyRewardData;
+    std::shared_ptr<const CustomEventDataBase> CustomEventData;
 
-    static void LevelComplete(int levelNumber, KvAnalyticsData additionalData = {});
-    static void LevelFailed(int levelNumber, KvAnalyticsData additionalData = {});
-    static void LevelRestart(int levelNumber, KvAnalyticsData additionalData = {});
-    static void LevelStart(int levelNumber, KvAnalyticsData additionalData = {});
-    static void PowerUpUsed(std::shared_ptr<PowerUpAnalyticsDataBase> powerUpAnalyticsData);
-    static void ShopEntered(std::shared_ptr<ShopEnteredAnalyticsDataBase> shopEnteredAnalyticsData);
-    static void UIInteraction(std::shared_ptr<UIInteractionAnalyticsDataBase> uiInteractionAnalyticsData);
-    static void LogEvent(std::shared_ptr<LogEventAnalyticsDataBase> logEventAnalyticsData);
-    static void EconomyEvent(std::shared_ptr<EconomyAnalyticsDataBase> economyAnalyticsData);
-    static void AdImpressionEvent(KvAnalyticsData additionalData);
-    static void AdClickEvent(KvAnalyticsData additionalData);
-    static void DailyRewardEvent(std::shared_ptr<DailyRewardDataBase> rewardsData);
-    static void TutorialStepEvent(std::shared_ptr<TutorialDataBase> tutorialData);
-    static void CustomEvent(std::shared_ptr<CustomEventDataBase> customEventData);
+    static void LevelComplete(int levelNumber, KvAnalyticsParameters additionalData = {});
+    static void LevelFailed(int levelNumber, KvAnalyticsParameters additionalData = {});
+    static void LevelRestart(int levelNumber, KvAnalyticsParameters additionalData = {});
+    static void LevelStart(int levelNumber, KvAnalyticsParameters additionalData = {});
+    static void PowerUpUsed(std::shared_ptr<const PowerUpAnalyticsDataBase> powerUpAnalyticsData);
+    static void ShopEntered(std::shared_ptr<const ShopEnteredAnalyticsDataBase> shopEnteredAnalyticsData);
+    static void UIInteraction(
+        std::shared_ptr<const UIInteractionAnalyticsDataBase> uiInteractionAnalyticsData);
+    static void LogEvent(std::shared_ptr<const LogEventAnalyticsDataBase> logEventAnalyticsData);
+    static void EconomyEvent(std::shared_ptr<const EconomyAnalyticsDataBase> economyAnalyticsData);
+    static void AdImpressionEvent(KvAnalyticsParameters additionalData);
+    static void AdClickEvent(KvAnalyticsParameters additionalData);
+    static void DailyRewardEvent(std::shared_ptr<const DailyRewardDataBase> rewardsData);
+    static void TutorialStepEvent(std::shared_ptr<const TutorialDataBase> tutorialData);
+    static void CustomEvent(std::shared_ptr<const CustomEventDataBase> customEventData);
 
 private:
-    static void Level(KvAnalyticsEvents kind, int levelNumber, KvAnalyticsData additionalData);
+    static void Level(KvAnalyticsEvents kind, int levelNumber, KvAnalyticsParameters additionalData);
     static void Raise(KvAnalyticsEvents kind);
     static KvAnalyticsEvent _e;
 };

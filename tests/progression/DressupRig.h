@@ -108,11 +108,18 @@ protected:
         Ads::ins->InitializeRewardedAds();
         return sandbox.StepUntil([&] { return Mediation().IsReady(engine::sdk::AdFormat::Rewarded, unit); });
     }
-    // Plays the showing video to its end (with its reward) and lets the callbacks arrive.
-    void FinishVideo() {
-        sandbox.StepSeconds(20);
+    // Waits for a loaded video, taps the button that asks for it and plays the video to its end (with
+    // its reward, unless the test control makes it fail); false when no video could be shown.
+    bool WatchVideo(const std::string& buttonPath) {
+        const std::string unit =
+            engine::SdkModule::Get().Context().Settings().mediation.adUnits.at("rewarded");
+        if (!sandbox.StepUntil([&] { return Mediation().IsReady(engine::sdk::AdFormat::Rewarded, unit); }))
+            return false;
+        if (!Tap(buttonPath)) return false;
+        sandbox.Step(3);
         Mediation().CompleteShowing();
         sandbox.Step(3);
+        return true;
     }
 
     engine::test::Sandbox sandbox{Options()};

@@ -2,8 +2,8 @@
 
 #include "engine/object/Transform.h"
 #include "framework/audio/KvSoundManagerEvent.h"
+#include "services/game/ClipsContainer.h"
 #include "world/props/ItemPhysics.h"
-#include "world/props/PropClips.h"
 
 void Broken::Reflect(engine::TypeBuilder<Broken>& /*r*/) {}
 
@@ -25,7 +25,7 @@ void Broken::Initialize() {
         piece->StartManually();
         piece->SetPhysics(true);
     }
-    KvSoundManagerEvent::PlayOneShot(PropClips::ObjectBreak());
+    KvSoundManagerEvent::PlayOneShot(ClipsContainer::ObjectBreak());
 }
 
 void Broken::ResetBroken() {

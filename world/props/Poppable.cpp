@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "framework/audio/KvSoundManagerEvent.h"
-#include "world/props/PropClips.h"
+#include "services/game/ClipsContainer.h"
 
 void Poppable::Reflect(engine::TypeBuilder<Poppable>& r) {
     r.Field("popEffect", &Poppable::popEffect).Field("popEffectSize", &Poppable::popEffectSize);
@@ -21,7 +21,7 @@ void Poppable::OnAttack(engine::Vector3 /*direction*/, float /*force*/) {
             if (auto* particles = fx->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
         }
     }
-    KvSoundManagerEvent::PlayOneShot(PropClips::BalloonPop());
+    KvSoundManagerEvent::PlayOneShot(ClipsContainer::BalloonPop());
 }
 
 HC_REGISTER_TYPE(Poppable, engine::Behaviour)

@@ -15,39 +15,39 @@ namespace {
 class RecordingAnalytics : public KvAnalyticsBase<RecordingAnalytics> {
 public:
     bool IsReady() override { return true; }
-    void LevelStart(int n, const KvAnalyticsData& d) override { Level("LevelStart", n, d); }
-    void LevelComplete(int n, const KvAnalyticsData& d) override { Level("LevelComplete", n, d); }
-    void LevelFailed(int n, const KvAnalyticsData& d) override { Level("LevelFailed", n, d); }
-    void LevelRestart(int n, const KvAnalyticsData& d) override { Level("LevelRestart", n, d); }
-    void Tutorial(const std::shared_ptr<TutorialDataBase>&) override { calls.push_back("Tutorial"); }
-    void DailyReward(const std::shared_ptr<DailyRewardDataBase>& d) override {
-        calls.push_back("DailyReward:" + std::dynamic_pointer_cast<DailyRewardData>(d)->rewardName);
+    void LevelStart(int n, const KvAnalyticsParameters& d) override { Level("LevelStart", n, d); }
+    void LevelComplete(int n, const KvAnalyticsParameters& d) override { Level("LevelComplete", n, d); }
+    void LevelFailed(int n, const KvAnalyticsParameters& d) override { Level("LevelFailed", n, d); }
+    void LevelRestart(int n, const KvAnalyticsParameters& d) override { Level("LevelRestart", n, d); }
+    void Tutorial(const std::shared_ptr<const TutorialDataBase>&) override { calls.push_back("Tutorial"); }
+    void DailyReward(const std::shared_ptr<const DailyRewardDataBase>& d) override {
+        calls.push_back("DailyReward:" + std::dynamic_pointer_cast<const DailyRewardData>(d)->rewardName);
     }
-    void CustomEvent(const std::shared_ptr<CustomEventDataBase>& d) override {
+    void CustomEvent(const std::shared_ptr<const CustomEventDataBase>& d) override {
         calls.push_back("CustomEvent:" + d->eventName);
     }
-    void PowerUpUsed(const std::shared_ptr<PowerUpAnalyticsDataBase>& d) override {
-        calls.push_back("PowerUpUsed:" + std::dynamic_pointer_cast<PowerUpAnalyticsData>(d)->powerUpName);
+    void PowerUpUsed(const std::shared_ptr<const PowerUpAnalyticsDataBase>& d) override {
+        calls.push_back("PowerUpUsed:" + std::dynamic_pointer_cast<const PowerUpAnalyticsData>(d)->powerUpName);
     }
-    void EconomyEvent(const std::shared_ptr<EconomyAnalyticsDataBase>&) override {
+    void EconomyEvent(const std::shared_ptr<const EconomyAnalyticsDataBase>&) override {
         calls.push_back("EconomyEvent");
     }
-    void LogEvent(const std::shared_ptr<LogEventAnalyticsDataBase>&) override { calls.push_back("LogEvent"); }
-    void UIInteraction(const std::shared_ptr<UIInteractionAnalyticsDataBase>&) override {
+    void LogEvent(const std::shared_ptr<const LogEventAnalyticsDataBase>&) override { calls.push_back("LogEvent"); }
+    void UIInteraction(const std::shared_ptr<const UIInteractionAnalyticsDataBase>&) override {
         calls.push_back("UIInteraction");
     }
-    void ShopEntered(const std::shared_ptr<ShopEnteredAnalyticsDataBase>&) override {
+    void ShopEntered(const std::shared_ptr<const ShopEnteredAnalyticsDataBase>&) override {
         calls.push_back("ShopEntered");
     }
-    void AdImpression(const KvAnalyticsData& d) override {
+    void AdImpression(const KvAnalyticsParameters& d) override {
         calls.push_back("AdImpression:" + std::to_string(d.size()));
     }
-    void AdClick(const KvAnalyticsData&) override { calls.push_back("AdClick"); }
+    void AdClick(const KvAnalyticsParameters&) override { calls.push_back("AdClick"); }
 
     std::vector<std::string> calls;
 
 private:
-    void Level(const char* name, int n, const KvAnalyticsData& d) {
+    void Level(const char* name, int n, const KvAnalyticsParameters& d) {
         calls.push_back(std::string(name) + ":" + std::to_string(n) + ":" + std::to_string(d.size()));
     }
 };
@@ -62,15 +62,15 @@ TEST(KvAnalyticsTest, EachKindReachesItsOperation) {
     KvAnalyticsEvent::LevelComplete(4);
     KvAnalyticsEvent::TutorialStepEvent(std::make_shared<TutorialDataBase>());
     KvAnalyticsEvent::DailyRewardEvent(std::make_shared<DailyRewardData>(2, "coins"));
-    KvAnalyticsEvent::CustomEvent(std::make_shared<CustomEventData>("opened", KvAnalyticsData{}));
+    KvAnalyticsEvent::CustomEvent(std::make_shared<CustomEventData>("opened", KvAnalyticsParameters{}));
     KvAnalyticsEvent::AdImpressionEvent({{"AdIdKey", 1}, {"AdTypeKey", 2}});
     KvAnalyticsEvent::AdClickEvent({});
     KvAnalyticsEvent::ShopEntered(
-        std::make_shared<ShopEnteredAnalyticsData>("shop", "1", "soft", KvAnalyticsData{}));
+        std::make_shared<ShopEnteredAnalyticsData>("shop", "1", "soft", KvAnalyticsParameters{}));
     KvAnalyticsEvent::UIInteraction(std::make_shared<UIInteractionAnalyticsData>("tap", "play"));
     KvAnalyticsEvent::LogEvent(std::make_shared<LogEventAnalyticsData>("x"));
     KvAnalyticsEvent::EconomyEvent(std::make_shared<EconomyAnalyticsData>(5, "fish", "soft", "", 0.0f, "", "",
-                                                                          "", "", KvAnalyticsData{}));
+                                                                          "", "", KvAnalyticsParameters{}));
     const std::vector<std::string> expected{
         "LevelStart:3:1", "PowerUpUsed:magnet", "LevelFailed:3:0",    "LevelRestart:3:0", "LevelComplete:4:0",
         "Tutorial",       "DailyReward:coins",  "CustomEvent:opened", "AdImpression:2",   "AdClick",
@@ -105,7 +105,7 @@ TEST(KvAnalyticsTest, OrvikAdapterAcceptsEverythingAndAStrayCopyGoes) {
     auto* copy = sandbox.CreateWith<KvOrvikAnalytics>("Copy");
     EXPECT_FALSE(adapter->IsReady());
     EXPECT_NO_THROW(KvAnalyticsEvent::LevelComplete(1));
-    EXPECT_NO_THROW(KvAnalyticsEvent::CustomEvent(std::make_shared<CustomEventData>("e", KvAnalyticsData{})));
+    EXPECT_NO_THROW(KvAnalyticsEvent::CustomEvent(std::make_shared<CustomEventData>("e", KvAnalyticsParameters{})));
     engine::Ref<engine::SceneObject> copyObj(copy->gameObject());
     sandbox.Step(2);
     EXPECT_FALSE(copyObj);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/events/IKvEventListener.h"
+#include "core/observables/KvObservable.h"
+#include "framework/ui/KvDoScale.h"
+#include "framework/ui/KvUIButtonEvent.h"
+#include "framework/ui/KvUIPanel.h"
+
+// The level-failed and draw panels's reaction to its Restart and Home buttons; the level manager does
+// the navigation on the same click.
+class KvLevelFailedPanelBase : public KvUIPanel,
+                               public Korvane::Tools::Events::IKvEventListener<KvUIButtonEvent> {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnKvEvent(KvUIButtonEvent kvEventData) override;
+
+protected:
+    KvLevelFailedPanelBase() = default;
+    virtual void RestartButtonPressed() = 0;
+    virtual void HomeButtonPressed() = 0;
+
+private:
+    KvObservable<> _onRestartButtonPressed;
+    KvObservable<> _onHomeButtonPressed;
+};
+
+// Answers every button by hiding itself, scaled out when it has a KvDoScale among its children.
+class KvLevelFailedPanel : public KvLevelFailedPanelBase {
+public:
+    static void Reflect(engine::TypeBuilder<KvLevelFailedPanel>& r);
+
+    void DisablePanel() override;
+    void OnStart() override {}
+
+protected:
+    void RestartButtonPressed() override { DisablePanel(); }
+    void HomeButtonPressed() override { DisablePanel(); }
+
+    engine::Ref<KvDoScale> _doScale;
+};
