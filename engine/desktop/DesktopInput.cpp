@@ -137,10 +137,13 @@ void DesktopInput::HandleWindow(const SDL_Event& event) {
             input_.ReleaseAll();
             heldButtons_.clear();
             SetCaptured(false);
-            engine_.Pause(true);
+            if (!paused_) engine_.Pause(true);
+            paused_ = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            engine_.Pause(false);
+            // Window managers also send a first gain at start: only a real return resumes.
+            if (paused_) engine_.Pause(false);
+            paused_ = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             engine_.Quit();

@@ -53,6 +53,8 @@ private:
     // The player let go of the mouse with Escape; a click takes it back.
     bool released_ = false;
     bool controllersStarted_ = false;
+    // Focus was lost and the engine told; pause and resume come in pairs.
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,9 @@ void BaseCurrencyUiHandler::SetupCurrency(int value) {
 }
 
 namespace {
-KvCallback<int> Listener(BaseCurrencyUiHandler* counter) { return {counter, &BaseCurrencyUiHandler::SetupCurrency}; }
+KvCallback<int> Listener(BaseCurrencyUiHandler* counter) {
+    return {counter, &BaseCurrencyUiHandler::SetupCurrency};
+}
 }  // namespace
 
 void CoinCurrency::OnEnable() {

@@ -73,8 +73,8 @@ void FishCurrency::SetTween(int value) {
 void FishCurrency::StartPunchLoop() {
     if (!fishIcon) return;
     _fishIconTween.Kill();
-    _fishIconTween = engine::Tween::DOPunchScale(*fishIcon, fishPunchStrength, fishPunchDuration, fishPunchVibrato,
-                                          fishPunchElasticity)
+    _fishIconTween = engine::Tween::DOPunchScale(*fishIcon, fishPunchStrength, fishPunchDuration,
+                                                 fishPunchVibrato, fishPunchElasticity)
                          .SetDelay(updateDelay)
                          .SetLoops(-1);
 }

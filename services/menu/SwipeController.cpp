@@ -20,8 +20,7 @@ void SwipeController::Reflect(engine::TypeBuilder<SwipeController>& r) {
 }
 
 engine::Transform* SwipeController::Item(int index) const {
-    if (!ContentItems || index < 0 || index >= ContentItems->transform()->childCount())
-        return nullptr;
+    if (!ContentItems || index < 0 || index >= ContentItems->transform()->childCount()) return nullptr;
     return ContentItems->transform()->GetChild(index);
 }
 

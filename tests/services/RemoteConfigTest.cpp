@@ -11,6 +11,7 @@
 #include "services/economy/GlobalData.h"
 #include "services/remoteconfig/RC_Manager.h"
 #include "services/remoteconfig/RemoteConfigHandler.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -145,6 +146,30 @@ TEST(RemoteConfigHandlerTest, WaitsGiveUpWhenTheClientNeverAnswers) {
     sandbox.StepSeconds(6);
     EXPECT_FALSE(handler->IsReady());
     EXPECT_EQ(handler->routineCount(), 0u) << "the start-up routine ended";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AlternativeRemoteConfigTest, TheManagerStoresThePacingFlagOnItsFirstFrame) {
+    engine::test::Sandbox sandbox;
+    SdkModule::Get().RemoteConfig().SetServerJson(
+        std::string(R"({"ShowInterOnClosePanel": 1, "RemoveAds": 4})"));
+    sandbox.CreateWith<RemoteConfigManager>("Manager");
+    sandbox.StepSeconds(2);
+    EXPECT_EQ(GlobalData::showInterOnClosePanel(), 1);
+    EXPECT_EQ(GlobalData::AdsDisabled(), 0) << "it writes the pacing flag only";
+}
+
+TEST(AlternativeRemoteConfigTest, TheDemoKeepsWholeLinesWithinItsLimit) {
+    engine::test::Sandbox sandbox;
+    auto* demo = sandbox.CreateWith<RC_Demo>("Demo");
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 40; ++i) demo->DebugLog(std::to_string(i % 10) + line);
+    EXPECT_LE(demo->LogText().size(), RC_Demo::kMaxLogLength);
+    EXPECT_EQ(demo->LogText().front(), '4') << "starts at a line";
+    EXPECT_EQ(demo->LogText().substr(demo->LogText().size() - 3), "xx\n");
 }
 
 }  // namespace

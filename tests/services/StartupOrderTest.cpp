@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManagerImpl.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/SdkModule.h"
+#include "framework/flow/KvSplash.h"
 #include "services/ads/ADDelay.h"
 #include "services/ads/Ads.h"
 #include "services/ads/AdsManager_Fallback.h"
@@ -45,6 +46,13 @@ TEST(StartupOrderTest, TheWrapperStartsBeforeThePacerInTheFirstScene) {
         },
         600));
 
+    // The splash's banner request came after the wrapper started; the banner shows once created.
+    bool bannerShown = false;
+    for (const auto& banner : engine::SdkModule::Get().VisibleBanners())
+        bannerShown |=
+            banner.adUnitId == "fixture-banner-right" && banner.position == engine::sdk::AdPosition::TopRight;
+    EXPECT_TRUE(bannerShown);
+
     // Every service survives the next scene load.
     sandbox.engine().scenes().LoadFromText(R"({"objects": []})", "Menu");
     sandbox.Step();
@@ -56,13 +64,18 @@ TEST(StartupOrderTest, WithoutTheOrderThePacerFindsNoWrapper) {
     // Execution orders live in the process-wide type registry; another project loaded earlier in
     // this process may have set one.
     engine::TypeRegistry::Get().SetExecutionOrder("Ads", 0);
+    KvSplash::ShowBannerRight = nullptr;
     sandbox.LoadSceneJson(R"({"objects": [
+        {"name": "Splash", "components": [{"type": "KvSplash", "nextSceneName": "A"}]},
         {"name": "AdBreak", "components": [{"type": "ADDelay"}]},
         {"name": "Advertising", "components": [{"type": "Ads"}]}
     ]})");
     sandbox.Step();
     ASSERT_TRUE(Ads::ins);
     EXPECT_EQ(engine::SdkModule::Get().Mediation().Interstitial().OnLoaded.Count(), 0u);
+    sandbox.StepSeconds(3);
+    EXPECT_TRUE(engine::SdkModule::Get().VisibleBanners().empty())
+        << "the splash asked before the wrapper ran";
     engine::Log::SetEnabled(true);
 }
 

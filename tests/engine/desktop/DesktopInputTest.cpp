@@ -151,8 +151,11 @@ TEST_F(DesktopInputTest, MouseIsInPixelsFromTheBottomLeftWithDeltasUpPositive) {
 
 TEST_F(DesktopInputTest, FocusPausesAndReleasesHeldInputQuitEndsTheGame) {
     auto* probe = sandbox.CreateWith<PauseProbe>("Probe");
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(probe->pauses.empty()) << "the first focus at start is no resume";
     Key(SDLK_w, true);
     Frame();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Frame();
     EXPECT_FALSE(Input::GetKey("w")) << "a key held while focus left never sees its release";

@@ -79,3 +79,72 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimitiveCase{"Capsule", "[0, 0, 0]"}, PrimitiveCase{"Cylinder", "[10, 0, 0]"},
                       PrimitiveCase{"Plane", "[-90, 0, 0]"}, PrimitiveCase{"Quad", "[0, 0, 0]"}),
     [](const auto& info) { return std::string(info.param.mesh); });
+
+TEST_F(SceneDrawTest, CullingMaskAndOverlayStackChooseWhatEachCameraDraws) {
+    // The base camera sees layers 0-7; the overlay camera in its stack sees only layer 9, on top of
+    // everything the base drew, even behind the wall.
+    Load(R"(, {"name": "Wall", "transform": {"position": [0, 0, 0], "scale": [3, 3, 0.2]},
+              "components": [{"type": "MeshRenderer", "materials": [{"asset": "materials/wall"}]}]},
+            {"name": "Hidden", "layer": 9, "transform": {"position": [0, 0, 2]},
+              "components": [{"type": "MeshRenderer", "materials": [{"asset": "materials/cat"}]}]},
+            {"name": "Overlay", "transform": {"position": [0, 0, -5]},
+              "components": [{"type": "Camera", "overlay": true, "cullingMask": 512, "depth": -10}]})");
+    auto* wall = SceneObject::Find("Wall")->GetComponent<MeshRenderer>();
+    Color wallColour = DrawFrame().At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(Distance(wallColour, kClear), 0.1f);
+    EXPECT_GT(Distance(PixelAt(DrawFrame(), {1.3f, 1.3f, 0}), kClear), 0.1f)
+        << "the wall is drawn by the base";
+
+    auto* base = SceneObject::Find("Cam")->GetComponent<Camera>();
+    base->stack.emplace_back(SceneObject::Find("Overlay")->GetComponent<Camera>());
+    Color stacked = DrawFrame().At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(stacked.r, stacked.b) << "the layer-9 box shows through, drawn by the overlay";
+    EXPECT_GT(Distance(stacked, wallColour), 0.1f);
+
+    wall->SetEnabled(false);
+    base->stack.clear();
+    EXPECT_LT(Distance(DrawFrame().At(kWidth / 2, kHeight / 2), kClear), 0.02f)
+        << "a disabled renderer and a layer outside the mask draw nothing";
+}
+
+TEST_F(SceneDrawTest, OutlineDrawsARimOutsideTheSilhouette) {
+    Load(R"(, {"name": "Prop", "transform": {"scale": [1, 1, 1]},
+              "components": [{"type": "MeshRenderer", "materials": [{"asset": "materials/wall"}]},
+                             {"type": "Outline", "color": "#FF00FF", "width": 3}]})");
+    const CapturedFrame& f = DrawFrame();
+    // The box's left edge on screen, then a few pixels beyond it.
+    Vector3 edge = Camera::main()->WorldToScreenPoint({-0.5f, 0, -0.5f});
+    int y = kHeight / 2;
+    bool rim = false;
+    for (int x = static_cast<int>(edge.x) - 4; x <= static_cast<int>(edge.x); ++x) {
+        Color c = f.At(x, y);
+        rim |= c.r > 0.8f && c.b > 0.8f && c.g < 0.2f;
+    }
+    EXPECT_TRUE(rim) << "magenta just outside the left edge";
+    Color inside = f.At(kWidth / 2, y);
+    EXPECT_FALSE(inside.r > 0.8f && inside.b > 0.8f && inside.g < 0.2f) << "the prop itself keeps its colour";
+
+    SceneObject::Find("Prop")->GetComponent<Outline>()->SetEnabled(false);
+    const CapturedFrame& g = DrawFrame();
+    for (int x = static_cast<int>(edge.x) - 4; x <= static_cast<int>(edge.x); ++x) {
+        Color c = g.At(x, y);
+        EXPECT_FALSE(c.r > 0.8f && c.b > 0.8f && c.g < 0.2f) << "no rim once the outline is off";
+    }
+}
+
+TEST_F(SceneDrawTest, ParticlesAreDrawnAsBillboards) {
+    Load(
+        R"(, {"name": "Sparks", "components": [{"type": "ParticleSystem", "playOnAwake": true, "burstCount": 40,
+              "startSize": 0.4, "startSpeed": 0.5, "startColor": "#00FF00", "gravityModifier": 0}]})");
+    sandbox.Step(2);
+    const CapturedFrame& f = DrawFrame();
+    int green = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) green += f.At(x, y).g > 0.5f ? 1 : 0;
+    EXPECT_GT(green, 20);
+}
+
+TEST_F(SceneDrawTest, WithoutACameraTheScreenIsCleared) {
+    sandbox.LoadSceneJson(R"({"objects": [{"name": "Box", "components": [{"type": "MeshRenderer"}]}]})");
+    EXPECT_LT(Distance(DrawFrame().At(kWidth / 2, kHeight / 2), gl::SceneDrawer::kNoCamera), 0.02f);
+}
