@@ -44,9 +44,12 @@ void Routine::Begin(double, double) {
 }
 
 bool Routine::Tick(double now, double realNow, bool endOfFrame) {
-    if (!handle_ || handle_.done()) return false;
+    // The body may start routines on its owner, which can move this object: work on a copy of
+    // the handle and never touch `this` after resuming.
+    const Handle root = handle_;
+    if (!root || root.done()) return false;
     // Walk down to the innermost awaited routine.
-    Handle leaf = handle_;
+    Handle leaf = root;
     while (leaf.promise().child && !leaf.promise().child.done()) leaf = leaf.promise().child;
     if (leaf.promise().wait.kind == RoutineWait::Kind::Child) {
         // Its child finished without being resumed from here (it finished in Begin): resume the waiter.
@@ -56,16 +59,16 @@ bool Routine::Tick(double now, double realNow, bool endOfFrame) {
     leaf.promise().wait = {};
     leaf.resume();
     // A finished child hands control straight back to its parent, in the same frame.
-    while (leaf.done() && leaf != handle_) {
+    while (leaf.done() && leaf != root) {
         Rethrow(leaf);
-        Handle parent = handle_;
+        Handle parent = root;
         while (parent.promise().child != leaf) parent = parent.promise().child;
         parent.promise().wait = {};
         parent.resume();
         leaf = parent;
     }
     Rethrow(leaf);
-    return !handle_.done();
+    return !root.done();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "core/events/RegisterEvent.h"
 #include "core/utilities/KvUtilities.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
@@ -20,10 +21,13 @@ void PlayerCameraLook::Reflect(engine::TypeBuilder<PlayerCameraLook>& r) {
 
 void PlayerCameraLook::OnEnable() {
     RegisterEvent::KvEventStartListening<PlayerCameraLookEvent>(this);
+    // On the desktop the mouse is the look stick: hold it while the look is live.
+    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
 }
 
 void PlayerCameraLook::OnDisable() {
     RegisterEvent::KvEventStopListening<PlayerCameraLookEvent>(this);
+    engine::Cursor::SetLockState(engine::CursorLockMode::None);
 }
 
 void PlayerCameraLook::OnStart() {

@@ -140,3 +140,33 @@ TEST_F(RoutineTest, InvokeByNameUsesGameTimeAndDiesWithItsComponent) {
     sandbox.StepSeconds(0.5f);
     EXPECT_FALSE(sandbox.engine().objects().empty());
 }
+
+namespace {
+class Spawner : public Behaviour {
+public:
+    int finished = 0;
+    bool flag = false;
+    Routine Child() {
+        co_await NextFrame{};
+        ++finished;
+    }
+    // Starting routines from inside a running one grows the owner's list while it is being walked.
+    Routine Parent() {
+        co_await NextFrame{};
+        for (int i = 0; i < 40; ++i) StartRoutine(Child());
+        co_await WaitUntil{[this] { return flag; }};
+        ++finished;
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, RoutinesStartedFromARunningRoutineDoNotDisturbIt) {
+    auto* spawner = sandbox.CreateWith<Spawner>("spawner");
+    spawner->StartRoutine(spawner->Parent());
+    sandbox.Step(3);
+    EXPECT_EQ(spawner->finished, 40);
+    spawner->flag = true;
+    sandbox.Step(2);
+    EXPECT_EQ(spawner->finished, 41);
+    EXPECT_EQ(spawner->routineCount(), 0u);
+}
