@@ -1,0 +1,3 @@
+#include "framework/analytics/KvOrvikAnalytics.h"
+
+HC_REGISTER_TYPE(KvOrvikAnalytics, KvBehaviour)
