@@ -18,7 +18,10 @@ void DestroyImmediate(Object* target) {
 
 void KeepAcrossLoads(SceneObject* root) { Engine::Current().scenes().KeepAcrossLoads(root); }
 
-SceneObject* Instantiate(const Template* tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
+namespace {
+
+// Builds the template's tree in a scene of its own and moves it into `target` without waking it.
+SceneObject* BuildCopy(const Template* tmpl, Scene* target) {
     if (!tmpl) {
         ReportError("Instantiate: the template is missing");
         return nullptr;
@@ -35,35 +38,30 @@ SceneObject* Instantiate(const Template* tmpl, Vector3 position, Quaternion rota
         ReportError(std::string("Instantiate: ") + e.what());
         return nullptr;
     }
-    Scene* target = parent ? parent->gameObject()->scene() : engine.scenes().activeScene();
     engine.MoveToScene(root, target);
+    return root;
+}
+
+Scene* SceneFor(Transform* parent) {
+    return parent ? parent->gameObject()->scene() : Engine::Current().scenes().activeScene();
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const Template* tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
+    SceneObject* root = BuildCopy(tmpl, SceneFor(parent));
+    if (!root) return nullptr;
     root->transform()->SetPositionAndRotation(position, rotation);
     if (parent) root->transform()->SetParent(parent, true);
-    engine.ActivateRoots({root});
+    Engine::Current().ActivateRoots({root});
     return root;
 }
 
 SceneObject* Instantiate(const Template* tmpl, Transform* parent, bool worldPositionStays) {
-    if (!tmpl) {
-        ReportError("Instantiate: the template is missing");
-        return nullptr;
-    }
-    Engine& engine = Engine::Current();
-    Scene staging("staging", "", -1);
-    SceneBuilder builder(engine, &staging, tmpl->file());
-    SceneObject* root = nullptr;
-    try {
-        root = builder.Build(tmpl->root(), nullptr, true);
-        builder.Finish();
-    } catch (const ContentError& e) {
-        builder.Abandon();
-        ReportError(std::string("Instantiate: ") + e.what());
-        return nullptr;
-    }
-    Scene* target = parent ? parent->gameObject()->scene() : engine.scenes().activeScene();
-    engine.MoveToScene(root, target);
+    SceneObject* root = BuildCopy(tmpl, SceneFor(parent));
+    if (!root) return nullptr;
     if (parent) root->transform()->SetParent(parent, worldPositionStays);
-    engine.ActivateRoots({root});
+    Engine::Current().ActivateRoots({root});
     return root;
 }
 
