@@ -1,23 +1,34 @@
 #include "Demo.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "DemoObserver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManagerImpl.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "world/player/PlayerCameraLookEvent.h"
+#include "world/player/PlayerData.h"
 
 using namespace engine;
 
 struct Demo::Step {
-    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load } kind = Kind::Wait;
+    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load, WalkTo, AimAt, Press, WaitFor } kind = Kind::Wait;
     std::string name;
+    std::string as;  // what a tap means to the player, for the report
+    bool hasPoint = false;
+    Vector3 point;
+    float within = 0.8f;
+    float pitch = 0.0f;
     double seconds = 0.0;
     double timeout = 30.0;
 };
@@ -30,9 +41,25 @@ std::string ReadFile(const std::string& file) {
     ss << in.rdbuf();
     return ss.str();
 }
+
+Vector3 ReadVector(const DataNode& n) {
+    if (!n.IsArray() || n.size() != 3) n.Fail("expected [x, y, z]");
+    return {static_cast<float>(n[0].AsDouble()), static_cast<float>(n[1].AsDouble()),
+            static_cast<float>(n[2].AsDouble())};
+}
 }  // namespace
 
-Demo::Demo(Engine& engine, const std::string& stepsFile) : engine_(engine) {
+void Demo::ReadTarget(const DataNode& n, Step& step) {
+    if (n.IsArray()) {
+        step.hasPoint = true;
+        step.point = ReadVector(n);
+    } else {
+        step.name = n.AsString();
+    }
+}
+
+Demo::Demo(Engine& engine, const std::string& stepsFile)
+    : engine_(engine), observer_(std::make_unique<DemoObserver>()), wallStart_(std::chrono::steady_clock::now()) {
     doc_ = DataDocument::ParseFile(stepsFile);
     try {
         DataNode steps = doc_.root()["steps"];
@@ -41,6 +68,9 @@ Demo::Demo(Engine& engine, const std::string& stepsFile) : engine_(engine) {
             DataNode s = steps[i];
             auto step = std::make_unique<Step>();
             if (s.Has("timeout")) step->timeout = s["timeout"].AsDouble();
+            if (s.Has("within")) step->within = static_cast<float>(s["within"].AsDouble());
+            if (s.Has("pitch")) step->pitch = static_cast<float>(s["pitch"].AsDouble());
+            if (s.Has("as")) step->as = s["as"].AsString();
             if (s.Has("waitScene")) {
                 step->kind = Step::Kind::WaitScene;
                 step->name = s["waitScene"].AsString();
@@ -58,6 +88,19 @@ Demo::Demo(Engine& engine, const std::string& stepsFile) : engine_(engine) {
             } else if (s.Has("wait")) {
                 step->kind = Step::Kind::Wait;
                 step->seconds = s["wait"].AsDouble();
+            } else if (s.Has("walkTo")) {
+                step->kind = Step::Kind::WalkTo;
+                ReadTarget(s["walkTo"], *step);
+            } else if (s.Has("aimAt")) {
+                step->kind = Step::Kind::AimAt;
+                ReadTarget(s["aimAt"], *step);
+                step->seconds = s.Has("settle") ? s["settle"].AsDouble() : 0.6;
+            } else if (s.Has("press")) {
+                step->kind = Step::Kind::Press;
+                step->name = s["press"].AsString();
+            } else if (s.Has("waitFor")) {
+                step->kind = Step::Kind::WaitFor;
+                step->name = s["waitFor"].AsString();
             } else {
                 s.Fail("unknown demo step");
             }
@@ -88,32 +131,96 @@ void Demo::TrackCat() {
     report_.catPath.push_back(p);
 }
 
-bool Demo::Run(Step& step) {
-    double now = Time::realtimeSinceStartupAsDouble();
-    double elapsed = now - stepStarted_;
+void Demo::Fail(const std::string& why) {
+    report_.problems.push_back("step " + std::to_string(current_ + 1) + ": " + why);
+    current_ = steps_.size();
+}
+
+void Demo::SyncEvents() {
+    const auto& seen = observer_->events();
+    for (; eventsSeen_ < seen.size(); ++eventsSeen_) report_.events.push_back(seen[eventsSeen_]);
+}
+
+bool Demo::RunTap(Step& step) {
     auto& input = engine_.Module<InputModule>();
+    SceneObject* target = SceneObject::Find(step.name);
+    auto* rect = target && target->activeInHierarchy() ? dynamic_cast<RectTransform*>(target->transform()) : nullptr;
+    if (!rect) return false;
+    Vector2 centre = rect->screenRect().center();
+    if (tapPhase_ == 0) {
+        input.SetMousePosition(centre);
+        input.SetMouseButton(0, true);
+        tapPhase_ = 1;
+        return false;
+    }
+    input.SetMouseButton(0, false);
+    tapPhase_ = 0;
+    if (!step.as.empty()) report_.events.push_back(step.as);
+    return true;
+}
+
+bool Demo::TargetPosition(const Step& step, Vector3& out) {
+    if (step.hasPoint) {
+        out = step.point;
+        return true;
+    }
+    SceneObject* target = SceneObject::Find(step.name);
+    if (!target || !target->activeInHierarchy()) return false;
+    out = target->transform()->position();
+    return true;
+}
+
+void Demo::Look(float pitch, float yaw) {
+    // The look smooths towards the angle it is given without wrapping it, so keep one continuous yaw
+    // from the angle the cat started with.
+    Transform* cat = PlayerData::PlayerTransform();
+    if (!cat) return;
+    if (lookCat_.get() != cat) {
+        lookCat_ = cat;
+        lookYaw_ = cat->eulerAngles().y;
+    }
+    lookYaw_ += Mathf::DeltaAngle(lookYaw_, yaw);
+    PlayerCameraLookEvent::SetNewRotation(pitch, lookYaw_);
+}
+
+bool Demo::RunWalk(Step& step) {
+    auto& input = engine_.Module<InputModule>();
+    Transform* cat = PlayerData::PlayerTransform();
+    Vector3 goal;
+    if (!cat || !TargetPosition(step, goal)) return false;
+    Vector3 to = goal - cat->position();
+    to.y = 0.0f;
+    if (to.magnitude() <= step.within) {
+        input.SetVirtualAxis("Vertical", 0.0f);
+        return true;
+    }
+    Look(step.pitch, std::atan2(to.x, to.z) * Mathf::Rad2Deg);
+    input.SetVirtualAxis("Vertical", 1.0f);
+    return false;
+}
+
+bool Demo::RunAim(Step& step, double elapsed) {
+    Camera* camera = PlayerData::PlayerCamera();
+    Vector3 goal;
+    if (!camera || !TargetPosition(step, goal)) return false;
+    Vector3 to = goal - camera->transform()->position();
+    float flat = std::sqrt(to.x * to.x + to.z * to.z);
+    Look(-std::atan2(to.y, flat) * Mathf::Rad2Deg, std::atan2(to.x, to.z) * Mathf::Rad2Deg);
+    return elapsed >= step.seconds;
+}
+
+bool Demo::Run(Step& step, double elapsed) {
+    auto& input = engine_.Module<InputModule>();
+    bool done = false;
     switch (step.kind) {
         case Step::Kind::WaitScene:
-            if (engine_.scenes().activeScene() && engine_.scenes().activeScene()->name() == step.name) return true;
+            done = engine_.scenes().activeScene() && engine_.scenes().activeScene()->name() == step.name;
             break;
         case Step::Kind::Wait:
             return elapsed >= step.seconds;
-        case Step::Kind::Tap: {
-            SceneObject* target = SceneObject::Find(step.name);
-            auto* rect = target ? dynamic_cast<RectTransform*>(target->transform()) : nullptr;
-            if (!rect) break;
-            Vector2 centre = rect->screenRect().center();
-            if (tapPhase_ == 0) {
-                input.SetMousePosition(centre);
-                input.SetMouseButton(0, true);
-                tapPhase_ = 1;
-                return false;
-            }
-            input.SetMouseButton(0, false);
-            tapPhase_ = 0;
-            report_.notes.push_back("tapped " + step.name);
-            return true;
-        }
+        case Step::Kind::Tap:
+            done = RunTap(step);
+            break;
         case Step::Kind::Input:
             input.Play(ScriptedInput::FromJson(ReadFile(engine_.config().assetsDir + "/" + step.name), step.name));
             return true;
@@ -121,29 +228,48 @@ bool Demo::Run(Step& step) {
             SceneManager::LoadScene(step.name);
             return true;
         case Step::Kind::WaitInput:
-            if (input.scriptDone()) return true;
+            done = input.scriptDone();
+            break;
+        case Step::Kind::WalkTo:
+            done = RunWalk(step);
+            break;
+        case Step::Kind::AimAt:
+            done = RunAim(step, elapsed);
+            break;
+        case Step::Kind::Press:
+            input.TapVirtualButton(step.name);
+            return true;
+        case Step::Kind::WaitFor:
+            done = observer_->Saw(step.name);
             break;
     }
+    if (done) return true;
     if (elapsed > step.timeout) {
-        report_.notes.push_back("step " + std::to_string(current_ + 1) + " timed out waiting for '" + step.name + "'");
-        current_ = steps_.size();
-        return false;
+        input.SetVirtualAxis("Vertical", 0.0f);
+        std::string what = step.kind == Step::Kind::WaitFor ? "\"" + step.name + "\" never happened"
+                                                            : "timed out on '" + step.name + "'";
+        Fail(what);
     }
     return false;
 }
 
 bool Demo::AfterFrame() {
     report_.frames++;
-    report_.seconds = Time::timeAsDouble();
+    report_.gameSeconds = Time::timeAsDouble();
     report_.realSeconds = Time::realtimeSinceStartupAsDouble();
     TrackScene();
     TrackCat();
+    observer_->AfterFrame();
+    SyncEvents();
+    report_.fishAtStart = observer_->fishAtStart();
+    report_.fishAtEnd = observer_->fish();
     while (current_ < steps_.size()) {
-        if (!Run(*steps_[current_])) return current_ < steps_.size();
+        double elapsed = Time::realtimeSinceStartupAsDouble() - stepStarted_;
+        if (!Run(*steps_[current_], elapsed)) return current_ < steps_.size();
         ++current_;
         stepStarted_ = Time::realtimeSinceStartupAsDouble();
     }
-    report_.finished = report_.notes.empty() || report_.notes.back().find("timed out") == std::string::npos;
+    report_.finished = report_.problems.empty();
     return false;
 }
 
@@ -153,19 +279,21 @@ std::string Demo::ReportText() const {
     out << "  scenes:  ";
     for (size_t i = 0; i < report_.scenes.size(); ++i) out << (i ? " -> " : "") << report_.scenes[i];
     out << "\n";
-    char line[160];
-    std::snprintf(line, sizeof line, "  frames:  %d (%.1f s of game time, %.1f s of real time)\n", report_.frames,
-                  report_.seconds, report_.realSeconds);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    char line[200];
+    std::snprintf(line, sizeof line, "  played:  %.1f s (%.1f s of game time, %d frames), simulated in %.1f s\n",
+                  report_.realSeconds, report_.gameSeconds, report_.frames, wall);
     out << line;
     if (!report_.catPath.empty()) {
-        Vector3 a = report_.catPath.front();
-        Vector3 b = report_.catPath.back();
-        std::snprintf(line, sizeof line,
-                      "  the cat: from (%.1f, %.1f, %.1f) to (%.1f, %.1f, %.1f), %.1f m walked, highest %.2f m\n", a.x,
-                      a.y, a.z, b.x, b.y, b.z, report_.catDistance, report_.catHighest);
+        std::snprintf(line, sizeof line, "  the cat: walked %.1f m, climbed as high as %.2f m\n", report_.catDistance,
+                      report_.catHighest);
         out << line;
     }
-    for (auto& n : report_.notes) out << "  " << n << "\n";
+    for (auto& e : report_.events) out << "  - " << e << "\n";
+    std::snprintf(line, sizeof line, "  fish:    %d at the start, %d at the end\n", report_.fishAtStart,
+                  report_.fishAtEnd);
+    out << line;
+    for (auto& p : report_.problems) out << "  problem: " << p << "\n";
     out << (report_.finished ? "  demo finished\n" : "  demo did not finish\n");
     return out.str();
 }

@@ -42,7 +42,7 @@ std::string RunHousecat(const std::string& args) {
 TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
     Demo::Report a = RunDemo(7);
     EXPECT_TRUE(a.finished);
-    for (auto& n : a.notes) EXPECT_EQ(n.find("timed out"), std::string::npos) << n;
+    EXPECT_TRUE(a.problems.empty()) << a.problems.front();
     ASSERT_FALSE(a.scenes.empty());
     EXPECT_EQ(a.scenes.front(), "Splash");
     Demo::Report b = RunDemo(7);

@@ -1,0 +1,93 @@
+#include "DemoObserver.h"
+
+#include "core/events/RegisterEvent.h"
+#include "engine/object/Objects.h"
+#include "engine/object/SceneObject.h"
+#include "engine/time/Time.h"
+#include "services/economy/PlayerPrefManager.h"
+#include "world/granny/AiAgent.h"
+#include "world/props/Pickable.h"
+
+using Korvane::Tools::Events::RegisterEvent;
+
+DemoObserver::DemoObserver() {
+    RegisterEvent::KvEventStartListening<PlayerInteractionsEvent>(this);
+    RegisterEvent::KvEventStartListening<GrannyRunAlertUIEvent>(this);
+}
+
+DemoObserver::~DemoObserver() {
+    RegisterEvent::KvEventStopListening<PlayerInteractionsEvent>(this);
+    RegisterEvent::KvEventStopListening<GrannyRunAlertUIEvent>(this);
+}
+
+void DemoObserver::Record(const std::string& fact, const std::string& text) {
+    facts_.insert(fact);
+    events_.push_back(text);
+}
+
+void DemoObserver::OnKvEvent(PlayerInteractionsEvent e) {
+    auto propName = [&] {
+        Pickable* p = e.Pickable.get();
+        return p && p->gameObject() ? p->gameObject()->name() : std::string("a prop");
+    };
+    switch (e.Event) {
+        case PlayerInteractionsEvents::Pick:
+            held_ = propName();
+            Record("picked", "picked up the " + held_);
+            break;
+        case PlayerInteractionsEvents::Throw:
+            Record("thrown", "threw the " + (held_.empty() ? propName() : held_));
+            held_.clear();
+            break;
+        case PlayerInteractionsEvents::Drop:
+            Record("dropped", "dropped the " + (held_.empty() ? propName() : held_));
+            held_.clear();
+            break;
+        case PlayerInteractionsEvents::Attack:
+            Record("slapped", "slapped with a paw");
+            break;
+        default:
+            break;
+    }
+}
+
+void DemoObserver::OnKvEvent(GrannyRunAlertUIEvent e) {
+    if (e.Enable && !Saw("run alert")) Record("run alert", "the \"run\" alert warned the cat");
+}
+
+void DemoObserver::WatchGranny() {
+    AiAgent* granny = engine::FindObjectOfType<AiAgent>();
+    if (!granny) {
+        grannySeen_ = false;
+        return;
+    }
+    AiStateEnum now = granny->CurrentState;
+    if (grannySeen_ && now != grannyState_) {
+        if (now == AiStateEnum::Falldown) Record("granny down", "the granny was knocked down");
+        if (now == AiStateEnum::Chase) Record("granny chase", "the granny gave chase");
+        if (now == AiStateEnum::Attack) Record("granny swing", "the granny swung her pan");
+        if (now == AiStateEnum::Sit) Record("granny sat", "the granny sat down");
+    }
+    grannySeen_ = true;
+    grannyState_ = now;
+}
+
+void DemoObserver::WatchTime() {
+    // Only the house has a pause; other scenes stop time for their own panels.
+    bool inHouse = engine::FindObjectOfType<AiAgent>() != nullptr;
+    bool stopped = inHouse && engine::Time::timeScale() == 0.0f;
+    if (stopped && !paused_) Record("paused", "paused the game");
+    if (!stopped && paused_ && inHouse) Record("resumed", "resumed the game");
+    paused_ = stopped;
+}
+
+void DemoObserver::WatchFish() {
+    fish_ = PlayerPrefManager::CurrencyFish();
+    if (fishAtStart_ < 0) fishAtStart_ = fish_;
+}
+
+void DemoObserver::AfterFrame() {
+    WatchGranny();
+    WatchTime();
+    WatchFish();
+}

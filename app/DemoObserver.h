@@ -1,0 +1,47 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/events/IKvEventListener.h"
+#include "world/granny/AiStateEnum.h"
+#include "world/granny/GrannyRunAlertUIEvent.h"
+#include "world/player/PlayerInteractionsEvent.h"
+
+// Watches the game while the demo plays and tells, in game terms, what happened: props picked,
+// thrown and broken, the granny knocked down and chasing, fish earned, the game paused.
+class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInteractionsEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<GrannyRunAlertUIEvent> {
+public:
+    DemoObserver();
+    ~DemoObserver() override;
+    DemoObserver(const DemoObserver&) = delete;
+    DemoObserver& operator=(const DemoObserver&) = delete;
+
+    // Polls what no record announces; call once a frame.
+    void AfterFrame();
+
+    bool Saw(const std::string& fact) const { return facts_.count(fact) != 0; }
+    const std::vector<std::string>& events() const { return events_; }
+    int fishAtStart() const { return fishAtStart_; }
+    int fish() const { return fish_; }
+
+    void OnKvEvent(PlayerInteractionsEvent e) override;
+    void OnKvEvent(GrannyRunAlertUIEvent e) override;
+
+private:
+    void Record(const std::string& fact, const std::string& text);
+    void WatchGranny();
+    void WatchTime();
+    void WatchFish();
+
+    std::set<std::string> facts_;
+    std::vector<std::string> events_;
+    std::string held_;
+    bool grannySeen_ = false;
+    AiStateEnum grannyState_ = AiStateEnum::Idle;
+    bool paused_ = false;
+    int fishAtStart_ = -1;
+    int fish_ = 0;
+};
