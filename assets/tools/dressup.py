@@ -215,7 +215,7 @@ def pet(index):
                      "itemSprites": [item_sprite(kind, i, c) for i, c in enumerate(catalogue)],
                      "itemPrices": prices, "itemAdsTarget": ads, "itemAdsCount": [0] * len(catalogue)})
     return {"name": f"Pet{index}", "active": index == 0,
-            "transform": {"position": [-0.85, 0, 0.2], "rotation": [0, 200, 0]},
+            "transform": {"position": [-0.85, 0, 0.2], "rotation": [0, 160, 0]},
             "components": [{"type": "DressUp", "dogId": index,
                             "itemsHeader_txt": {"ref": f"{SHOP}/HeaderLabel", "component": "Text"},
                             "itemsContainer": {"ref": f"{SHOP}/Items/Grid"},
@@ -452,6 +452,46 @@ def not_enough_controller():
                 {"name": "Show", "clip": "Show", "transitions": [{"to": "Hidden", "exitTime": 1, "duration": 0}]}]}]}
 
 
+# ---- what the cat wears in play: pet 0's items on the player's model ----
+
+# The player's model (scenes/parts/Level1.cat.json) is a box body with the view at the head, so the
+# worn pieces sit on the body and just behind the view, where they never cover it.
+PLAY_OFFSET = {"Collar": [0, -0.26, -0.056], "Hat": [0, -0.162, -0.342], "Glasses": [0, -0.178, -0.428],
+               "Watch": [0.062, -0.304, 0.04]}
+PLAY_SCALE = 0.8
+
+
+def worn(kind, i, c):
+    off = PLAY_OFFSET[kind]
+    parts = item_parts(kind, i, c)
+    for p in parts:
+        t = p["transform"]
+        t["position"] = [round(v * PLAY_SCALE + o, 4) for v, o in zip(t["position"], off)]
+        t["scale"] = [round(v * PLAY_SCALE, 4) for v in t["scale"]]
+    return {"name": item_name(kind, i), "components": [{"type": "DressupItem", "itemType": kind, "id": i, "catId": 0}],
+            "children": parts}
+
+
+def wardrobe():
+    """A template placed under the cat; the scene points each skin at the cat's own meshes."""
+    children = []
+    skins = []
+    for _, kind, catalogue, _, _ in TABS:
+        if kind in PLAY_OFFSET:
+            children += [worn(kind, i, c) for i, c in enumerate(catalogue)]
+        elif kind == "Skin":
+            for i, c in enumerate(catalogue):
+                skins.append({"name": f"Skin{i}", "active": False,
+                              "components": [{"type": "DressupItemSkin", "id": i, "catId": 0,
+                                              "skinMat": material(c[1])}],
+                              "children": [{"name": "Paw", "components": [
+                                  {"type": "DressupItemSkin", "id": i, "catId": 0, "skinMat": material(c[1])}]}]})
+    return {"name": "Wardrobe",
+            "components": [{"type": "DressupPlayerSkinsUpdater",
+                            "skins": [{"ref": f"Skins/{s['name']}", "component": "DressupItemSkin"} for s in skins]}],
+            "children": children + [{"name": "Skins", "children": skins}]}
+
+
 def write(path, data, compact=False):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -472,6 +512,7 @@ def main():
     for name, s in sprites.items():
         write(os.path.join(OUT, "sprites", name + ".json"), s, compact=True)
     write(os.path.join(OUT, "notenough.controller"), not_enough_controller())
+    write(os.path.join(ASSETS, "templates", "dressup", "Wardrobe.json"), wardrobe())
 
 
 if __name__ == "__main__":
