@@ -9,6 +9,8 @@ Run: python3 assets/tools/dressup.py  (rewrites assets/scenes/DressUp.json and a
 import json
 import os
 
+import icons
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(HERE)
 OUT = os.path.join(ASSETS, "dressup")
@@ -68,6 +70,16 @@ sprites = {}
 
 def sprite(name, colour, size):
     sprites[name] = {"type": "Sprite", "color": colour, "size": size}
+    return {"asset": "dressup/sprites/" + name}
+
+
+pictures = {}
+
+
+def picture(name, png):
+    """A sprite showing a drawn icon at its own size."""
+    pictures[name] = png
+    sprites[name] = {"type": "Sprite", "texture": f"dressup/icons/{name}.png"}
     return {"asset": "dressup/sprites/" + name}
 
 
@@ -224,14 +236,13 @@ def pet(index):
                          {"name": "Face", "children": face_parts(eyes)}] + items}
 
 
-# ---- cell pictures: a swatch in the item's colours, shaped by kind ----
-
-SWATCH = {"Collar": [120, 44], "Hat": [96, 104], "Glasses": [124, 52], "Watch": [84, 84],
-          "Skin": [104, 104], "Bed": [124, 70]}
-
+# ---- cell pictures: the item drawn flat in its colours ----
 
 def item_sprite(kind, i, c):
-    return sprite(f"{kind.lower()}{i}", c[1], SWATCH[kind])
+    name = f"{kind.lower()}{i}"
+    if name not in pictures:
+        pictures[name] = icons.draw(kind, i, c[1:])
+    return picture(name, pictures[name])
 
 
 # ---- UI helpers ----
@@ -308,10 +319,10 @@ def cell(i):
                      {"name": "Icon", "transform": rect([-62, 0], [40, 30]),
                       "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": False}]},
                      text("Label", [18, 0], [130, 44], "", 34)]},
-                image("Locked", [0, 22], [196, 130], "#00000066", children=[
-                    image("Shackle", [0, 18], [34, 30], "#D0D0D8"),
-                    image("Hole", [0, 14], [20, 22], "#5A5F6E"),
-                    image("Lock", [0, -8], [50, 38], "#D0D0D8")]),
+                image("Locked", [0, 22], [196, 130], "#00000040", children=[
+                    image("Shackle", [-70, 48], [24, 22], "#E0E0E8"),
+                    image("Hole", [-70, 45], [12, 16], "#5A5F6E"),
+                    image("Lock", [-70, 32], [36, 26], "#E0E0E8")]),
                 {"name": "Equipped", "active": False, "transform": fill(), "children": [
                     image("Badge", [70, 70], [48, 48], "#4CAF50", children=[text("Tick", [0, 0], [48, 48], "✔", 34)]),
                     text("Wearing", [0, -70], [184, 48], "<b>Wearing</b>", 32)]},
@@ -369,7 +380,9 @@ def shop_view():
 
 
 def fish_sprite():
-    return sprite("fish", "#5FB0E8", [40, 26])
+    if "fish" not in pictures:
+        pictures["fish"] = icons.fish()
+    return picture("fish", pictures["fish"])
 
 
 def fish_counter(path, pos):
@@ -502,7 +515,7 @@ def write(path, data, compact=False):
 def main():
     doc = scene()
     write(os.path.join(ASSETS, "scenes", "DressUp.json"), doc)
-    for sub in ("materials", "sprites"):
+    for sub in ("materials", "sprites", "icons"):
         d = os.path.join(OUT, sub)
         if os.path.isdir(d):
             for f in os.listdir(d):
@@ -511,6 +524,10 @@ def main():
         write(os.path.join(OUT, "materials", name + ".json"), m, compact=True)
     for name, s in sprites.items():
         write(os.path.join(OUT, "sprites", name + ".json"), s, compact=True)
+    os.makedirs(os.path.join(OUT, "icons"), exist_ok=True)
+    for name, png in pictures.items():
+        with open(os.path.join(OUT, "icons", name + ".png"), "wb") as f:
+            f.write(png)
     write(os.path.join(OUT, "notenough.controller"), not_enough_controller())
     write(os.path.join(ASSETS, "templates", "dressup", "Wardrobe.json"), wardrobe())
 
