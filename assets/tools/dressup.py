@@ -8,8 +8,10 @@ Run: python3 assets/tools/dressup.py  (rewrites assets/scenes/DressUp.json and a
 """
 import json
 import os
+import sys
 
-import icons
+sys.dont_write_bytecode = True  # keeps the assets folder free of caches
+import icons  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(HERE)
@@ -371,7 +373,7 @@ def shop_view():
         {"name": "DogBuyItems", "active": False, "transform": rect([430, -190], [900, 130]), "children": [
             button("BuyDog", [-210, 0], [400, 120], "<b>Buy</b>", "#F2A93B", call("BuySelectedDog")),
             button("WatchDog", [210, 0], [400, 120], "", "#6BA8E0", call("UnlockDogByAds"),
-                   children=[text("WatchText", [0, 0], [400, 120], "", 40)])]},
+                   children=[text("WatchText", [0, 0], [400, 120], "Watch", 40)])]},
         {"name": "NotEnough", "transform": rect([430, -460], [800, 90]),
          "components": [{"type": "Animator", "controller": {"asset": "dressup/notenough"}}],
          "children": [text("Message", [0, 0], [800, 90], "<b>Not enough fish!</b>", 50, "#FF6B6B", active=False)]},
