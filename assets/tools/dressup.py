@@ -358,7 +358,7 @@ def shop_view():
                                                      "sizeDelta": [960, 470]},
                        "children": [cell(i) for i in range(CELLS)]}]},
         {"name": "LockedBtns", "active": False, "transform": rect([430, -330], [900, 120]), "children": [
-            button("Watch", [-210, 0], [400, 120], "Watch video", "#6BA8E0", call("UnlockByAds"), font=44,
+            button("Watch", [-210, 0], [400, 120], "   Watch video", "#6BA8E0", call("UnlockByAds"), font=40,
                    children=[image("VideoMark", [-165, 0], [44, 44], "#E53935",
                                    children=[text("Play", [0, 0], [44, 44], "▶", 28)])]),
             button("Buy", [210, 0], [400, 120], "<b>Buy</b>", "#F2A93B", call("BuyCurrentItem"))]},
