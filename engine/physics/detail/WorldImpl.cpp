@@ -378,6 +378,7 @@ void PhysicsWorld::Impl::ApplyIgnores(uint32_t collider, bool add) {
 void PhysicsWorld::Impl::DropPairsOf(uint32_t collider) {
     auto pred = [collider](const PairKey& k) { return k.a == collider || k.b == collider; };
     touching.erase(std::remove_if(touching.begin(), touching.end(), pred), touching.end());
+    std::erase_if(arriving, [&pred](const auto& entry) { return pred(entry.first); });
     overlapping.erase(std::remove_if(overlapping.begin(), overlapping.end(), pred), overlapping.end());
 }
 

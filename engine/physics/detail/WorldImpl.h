@@ -111,6 +111,9 @@ struct PhysicsWorld::Impl {
     std::map<std::pair<btCollisionObject*, btCollisionObject*>, int> ignoredObjects;
 
     std::vector<PairKey> touching;     // solid pairs in contact after the last step, sorted
+    // New pairs the solver only pushed apart across a gap (a fast body stopped short of its target):
+    // held one step so their enter carries the whole blow, whose rest lands when they really touch.
+    std::map<PairKey, ContactEvent> arriving;
     std::vector<PairKey> overlapping;  // trigger pairs after the last step, sorted
     std::vector<ContactEvent> contactEvents;
     std::vector<TriggerEvent> triggerEvents;
@@ -155,6 +158,7 @@ struct PhysicsWorld::Impl {
     void PreStep(float dt);
     void PostStep();
     void DiffContacts();
+    ContactEvent ExitEvent(const PairKey& k) const;
     void DiffTriggers();
 
     // Resolves which collider of `obj` a Bullet child index names; 0 when none.
