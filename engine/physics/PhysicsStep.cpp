@@ -106,8 +106,11 @@ void PhysicsWorld::Impl::DiffContacts() {
             const btManifoldPoint& pt = man->getContactPoint(p);
             bool near = pt.getDistance() <= kTouchDistance;
             if (!near && pt.getAppliedImpulse() <= 0.0f) continue;
-            uint32_t c0 = ColliderAt(o0, pt.m_index0);
-            uint32_t c1 = ColliderAt(o1, pt.m_index1);
+            // Predictive points of continuous collision name no child of a compound: the point does.
+            uint32_t c0 =
+                pt.m_index0 < 0 ? ColliderNear(o0, pt.getPositionWorldOnA()) : ColliderAt(o0, pt.m_index0);
+            uint32_t c1 =
+                pt.m_index1 < 0 ? ColliderNear(o1, pt.getPositionWorldOnB()) : ColliderAt(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || PairIgnored(c0, c1)) continue;
             PairKey key = MakeKey(c0, c1);
             auto [slot, added] = index.try_emplace(uint64_t{key.a} << 32 | key.b, now.size());
@@ -136,7 +139,8 @@ void PhysicsWorld::Impl::DiffContacts() {
     std::sort(now.begin(), now.end(), [](const Gathered& x, const Gathered& y) { return x.key < y.key; });
 
     // A pair held last step starts now with both steps' impulse and the speed it came in with. A new
-    // pair pushed only across a gap waits one step for the rest of its blow.
+    // pair pushed only across a gap waits one step for the rest of its blow: continuous collision
+    // stops a fast body short of its target first.
     std::map<PairKey, ContactEvent> held = std::move(arriving);
     arriving.clear();
     std::vector<PairKey> keys;

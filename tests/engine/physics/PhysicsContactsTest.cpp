@@ -254,6 +254,7 @@ struct FastHitCase {
     float speed;
     bool kinematicTarget;  // an animated body (the granny) rather than a wall
     bool continuous;
+    bool twoColliders = false;  // the animated body is a compound, hit on its lower collider
 };
 
 class FastHit : public PhysicsContacts, public ::testing::WithParamInterface<FastHitCase> {};
@@ -265,7 +266,9 @@ TEST_P(FastHit, EnterCarriesTheWholeImpulse) {
         BodyDesc bd;
         bd.position = {0, 1, 3};
         bd.isKinematic = true;
-        target = world.CreateCollider(Box({0.4f, 1.5f, 0.3f}), world.CreateBody(bd));
+        BodyId granny = world.CreateBody(bd);
+        target = world.CreateCollider(Box({0.4f, 1.5f, 0.3f}), granny);
+        if (c.twoColliders) world.CreateCollider(Box({0.4f, 0.5f, 0.3f}, {0, 1.0f, 0}), granny);
     } else {
         target = world.CreateCollider(Box({4, 3, 0.2f}, {0, 1, 3}));
     }
@@ -303,6 +306,7 @@ TEST_P(FastHit, EnterCarriesTheWholeImpulse) {
 INSTANTIATE_TEST_SUITE_P(Throws, FastHit,
                          ::testing::Values(FastHitCase{"BookIntoWall", 0.5f, 25.0f, false, true},
                                            FastHitCase{"BookIntoAnimatedBody", 0.5f, 25.0f, true, true},
+                                           FastHitCase{"BookIntoCompoundBody", 0.5f, 25.0f, true, true, true},
                                            FastHitCase{"PlateIntoWall", 0.3f, 25.0f, false, true},
                                            FastHitCase{"SlowPushNoCcd", 1.0f, 3.0f, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
