@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/input/InputModule.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -12,9 +13,11 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManagerImpl.h"
+#include "framework/audio/KvSoundManagerEvent.h"
 #include "support/Sandbox.h"
 #include "tests/world/player/RecordProbe.h"
 #include "world/granny/AiAgent.h"
+#include "world/granny/GrannyRunAlertUI.h"
 #include "world/player/PCInteractableRaycaster.h"
 #include "world/player/PCInteractableRaycasterEvent.h"
 #include "world/player/PlayerCameraLookEvent.h"
@@ -143,6 +146,60 @@ TEST_F(ShippedLevel, TheSlapKnocksHerDown) {
     Tap("Attack");
     sandbox.StepSeconds(0.5f);
     EXPECT_TRUE(KnockedDown());
+}
+
+// Knocked down, she gets up once the cat is far and looking away, raises the run alert with its
+// sound, and chases: one chase, straight into one swing, with no flicking between chase and attack.
+TEST_F(ShippedLevel, GettingUpSheRaisesTheAlertAndOneChaseEndsInHerSwing) {
+    HoldGranny();
+    PutCat(kGrannySpot + Vector3{0.0f, 0.5f, 1.0f});
+    LookAt({kGrannySpot.x, view->position().y, kGrannySpot.z});
+    Tap("Attack");
+    ASSERT_TRUE(sandbox.StepUntil([&] { return KnockedDown(); }, 60));
+
+    // Across the kitchen, facing the wall: out of her wake-up distance and not watching her.
+    PutCat({1.5f, 0.6f, -4.5f});
+    LookAt({0.0f, 0.9f, -4.5f});
+    auto* alertUi = SceneObject::Find("GrannyAlertCanvas/RunAlert")->GetComponent<GrannyRunAlertUI>();
+    ASSERT_NE(alertUi, nullptr);
+    SceneObject* alert = alertUi->runObject.get();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_FALSE(alert->activeSelf());
+    RecordProbe<KvSoundManagerEvent> sounds;
+
+    int chases = 0;
+    bool alertShownInChase = false;
+    AiStateEnum last = granny->CurrentState;
+    ASSERT_TRUE(sandbox.StepUntil(
+        [&] {
+            if (granny->CurrentState == AiStateEnum::Chase && last != AiStateEnum::Chase) {
+                ++chases;
+                alertShownInChase = alert->activeSelf();
+            }
+            last = granny->CurrentState;
+            return granny->IsPlayerDie;
+        },
+        60 * 20))
+        << "she caught the cat";
+    EXPECT_EQ(chases, 1);
+    EXPECT_TRUE(alertShownInChase);
+    bool warned = false;
+    for (const KvSoundManagerEvent& e : sounds.records)
+        warned |=
+            e.Event == KvSoundManagerEvents::PlayOneShot && e.Clip && e.Clip->name() == "granny_run_alert";
+    EXPECT_TRUE(warned) << "the alert's warning sound";
+}
+
+// Her route holds sit waypoints: on patrol she sits down, stands up and walks on.
+TEST_F(ShippedLevel, OnPatrolSheSitsDownAndGetsUpAgain) {
+    PutCat({-8.0f, 0.6f, 6.5f});  // in a bedroom corner, out of her way
+    bool sat = false;
+    ASSERT_TRUE(sandbox.StepUntil(
+        [&] {
+            sat |= granny->CurrentState == AiStateEnum::Sit;
+            return sat && granny->CurrentState == AiStateEnum::Walk;
+        },
+        30 * 240, 1.0f / 30.0f));
 }
 
 TEST_F(ShippedLevel, AWallBlocksTheHoverRay) {
