@@ -56,10 +56,10 @@ std::vector<engine::RaycastHit> PCAttackableRaycaster::Reachable(engine::Vector3
     for (engine::Collider* touched : engine::Physics::OverlapSphere(
              origin, attackRadius, attackableLayer, engine::QueryTriggerInteraction::Ignore)) {
         engine::RaycastHit hit;
-        hit.point = origin;
+        hit.point = touched->transform()->position();
         hit.collider = touched;
         hit.transform = touched->transform();
-        if (!ViewRay::IsOwnBody(*touched, *transform())) hits.push_back(hit);
+        if (!ViewRay::IsOwnBody(*touched, *transform()) && InSight(origin, hit)) hits.push_back(hit);
     }
     for (engine::RaycastHit& hit :
          engine::Physics::SphereCastAll(origin, attackRadius, direction, attackDistance, attackableLayer,

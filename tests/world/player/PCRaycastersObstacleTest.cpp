@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -95,12 +96,19 @@ INSTANTIATE_TEST_SUITE_P(Walls, WallInFront,
                                            WallCase{"WallOnAnIgnoredLayer", true, 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RayObstacles, ThePawHitsWhatItAlreadyTouches) {
+TEST_F(RayObstacles, ThePawHitsWhatItAlreadyTouchesUnlessAWallIsBetween) {
     // Closer than the slap sphere's radius: a sweep alone would pass it by.
-    ItemPhysics* prop = PlaceProp(0.2f);
+    ItemPhysics* open = PlaceProp(0.2f);
     sandbox.Step();
     PlayerInteractionsEvent::Attack();
-    EXPECT_TRUE(prop->CheckCollisions());
+    EXPECT_TRUE(open->CheckCollisions());
+
+    engine::DestroyImmediate(open->gameObject());
+    ItemPhysics* behind = PlaceProp(0.3f);
+    PlaceWall(0.1f);
+    sandbox.Step();
+    PlayerInteractionsEvent::Attack();
+    EXPECT_FALSE(behind->CheckCollisions()) << "a thin wall between the paw and the prop";
 }
 
 }  // namespace
