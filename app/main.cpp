@@ -27,6 +27,8 @@ struct Options {
     std::string demoFile = "demo/demo.json";
     std::string script;
     std::string screenshot;
+    bool uncapped = false;
+    bool fullscreen = false;
 };
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -67,6 +69,15 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
+std::string ScreenshotWithoutWindow(const Options& o) {
+    std::string why = o.headless                  ? "--headless runs without one"
+                      : o.demo                    ? "--demo runs without one"
+                      : housecat::CanOpenWindow() ? "the window could not be opened"
+                                                  : "there is no display (no DISPLAY or WAYLAND_DISPLAY; run under "
+                                                    "xvfb-run, or set SDL_VIDEODRIVER=offscreen)";
+    return "housecat: --screenshot needs a window to draw in, and " + why + "; nothing was run or written\n";
+}
+
 // The window when there is a display; kNoWindow sends the run to the headless path.
 int RunWindowed(const Options& o) {
     if (o.headless || o.demo || !housecat::CanOpenWindow()) return housecat::kNoWindow;
@@ -78,7 +89,9 @@ int RunWindowed(const Options& o) {
                                  .offline = o.offline,
                                  .seed = o.seed,
                                  .frames = o.frames,
-                                 .seconds = o.seconds});
+                                 .seconds = o.seconds,
+                                 .uncapped = o.uncapped,
+                                 .fullscreen = o.fullscreen});
 }
 
 }  // namespace
@@ -97,7 +110,9 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", o.demo, "Play the scripted demo and print a report");
     app.add_option("--demo-steps", o.demoFile, "Demo steps, relative to the assets folder");
     app.add_option("--script", o.script, "Scripted input timeline (JSON)");
-    app.add_option("--screenshot", o.screenshot, "Write the last frame drawn to this PNG file");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame drawn to this PNG file (needs a window)");
+    app.add_flag("--uncapped", o.uncapped, "Windowed: draw frames as fast as possible (no vsync, no frame cap)");
+    app.add_flag("--fullscreen", o.fullscreen, "Windowed: start full-screen (F11 toggles)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -106,7 +121,7 @@ int main(int argc, char** argv) {
     try {
         if (int code = RunWindowed(o); code != housecat::kNoWindow) return code;
         if (!o.screenshot.empty()) {
-            std::fprintf(stderr, "housecat: --screenshot needs a window (a display, or SDL_VIDEODRIVER=offscreen)\n");
+            std::fprintf(stderr, "%s", ScreenshotWithoutWindow(o).c_str());
             return housecat::kNoWindow;
         }
         return RunHeadless(o);
