@@ -91,6 +91,9 @@ bool DesktopWindow::fullscreen() const {
 }
 
 bool DesktopWindow::vsync() const {
+    // Offscreen drawing accepts a swap interval but has no display to wait for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0) return false;
     return SDL_GL_GetSwapInterval() != 0;
 }
 
