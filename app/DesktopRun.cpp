@@ -36,14 +36,17 @@ int RunDesktop(const DesktopRunOptions& o) {
     if (first.empty()) throw engine::ContentError(engine.project().file() + ": no first scene");
     if (!o.script.empty()) {
         engine::DataDocument script = engine::DataDocument::ParseFile(o.script);
-        engine.Module<engine::InputModule>().Play(engine::ScriptedInput::FromJson(script.root().Dump(), o.script));
+        engine.Module<engine::InputModule>().Play(
+            engine::ScriptedInput::FromJson(script.root().Dump(), o.script));
     }
     engine.scenes().LoadNow(first);
     bool ok = session->Run(
         {.frames = o.frames, .seconds = o.seconds, .screenshot = o.screenshot, .uncapped = o.uncapped});
     const engine::FrameStats& s = session->stats();
-    std::string pace = session->frameCap() > 0.0 ? "capped at " + std::to_string(static_cast<int>(session->frameCap() + 0.5)) + " fps"
-                                                 : std::string("uncapped");
+    std::string pace =
+        session->frameCap() > 0.0
+            ? "capped at " + std::to_string(static_cast<int>(session->frameCap() + 0.5)) + " fps"
+            : std::string("uncapped");
     std::printf("ran %d frames (%s) from scene '%s'; frame time median %.2f ms, 95th percentile %.2f ms\n",
                 s.frames, pace.c_str(), first.c_str(), s.medianMs, s.p95Ms);
     if (!o.screenshot.empty() && ok) std::printf("screenshot written to %s\n", o.screenshot.c_str());

@@ -66,9 +66,12 @@ bool DesktopSession::Run(const DesktopRunLimits& limits) {
     RenderModule& render = engine_.Module<RenderModule>();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
-    auto secondsSinceStart = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
-    FrameLimiter limiter = limits.uncapped ? FrameLimiter(0.0)
-                                           : FrameLimiter::ForDisplay(window_->refreshRate(), window_->vsync());
+    auto secondsSinceStart = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    };
+    FrameLimiter limiter = limits.uncapped
+                               ? FrameLimiter(0.0)
+                               : FrameLimiter::ForDisplay(window_->refreshRate(), window_->vsync());
     frameCap_ = limiter.capped() ? 1.0 / limiter.interval() : 0.0;
     double last = 0.0;
     std::vector<double> frameMs;

@@ -47,7 +47,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, std::min(kMinWidth, options.width), std::min(kMinHeight, options.height));
+    SDL_SetWindowMinimumSize(w->window_, std::min(kMinWidth, options.width),
+                             std::min(kMinHeight, options.height));
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();

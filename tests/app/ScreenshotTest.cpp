@@ -108,7 +108,8 @@ TEST_F(ScreenshotTest, ScreenshotWithoutAWindowIsAClearErrorAndWritesNothing) {
         SCOPED_TRACE(c.name);
         fs::path out = dir / "none.png";
         std::vector<std::string> args = c.args;
-        args.insert(args.end(), {"--frames", "2", "--screenshot", out.string(), "--data-dir", (dir / "data").string()});
+        args.insert(args.end(),
+                    {"--frames", "2", "--screenshot", out.string(), "--data-dir", (dir / "data").string()});
         EXPECT_EQ(4, RunHousecat(args, c.env)) << "the documented status for no window";
         EXPECT_FALSE(fs::exists(out));
         EXPECT_FALSE(fs::exists(dir / "data")) << "stopped before running anything";

@@ -56,7 +56,8 @@ private:
     struct Lighting {
         glm::vec3 direction{0.3f, -1.0f, 0.5f};
         glm::vec3 color{kSunShare, kSunShare, kSunShare};
-        glm::vec3 ambientSky{AmbientLight::kDefaultSky.r, AmbientLight::kDefaultSky.g, AmbientLight::kDefaultSky.b};
+        glm::vec3 ambientSky{AmbientLight::kDefaultSky.r, AmbientLight::kDefaultSky.g,
+                             AmbientLight::kDefaultSky.b};
         glm::vec3 ambientGround{AmbientLight::kDefaultGround.r, AmbientLight::kDefaultGround.g,
                                 AmbientLight::kDefaultGround.b};
     };

@@ -273,9 +273,10 @@ TEST_F(DesktopInputTest, ResizingTheWindowLaysTheCanvasOutForItsNewSize) {
         EXPECT_EQ(Screen::height(), h);
         const Vector2 screen{static_cast<float>(w), static_cast<float>(h)};
         EXPECT_FLOAT_EQ(canvas->scaleFactor(), scaler->ComputeScaleFactor(screen));
-        EXPECT_NEAR(canvas->scaleFactor(),
-                    std::sqrt(screen.x / scaler->referenceResolution.x * screen.y / scaler->referenceResolution.y),
-                    1e-4f)
+        EXPECT_NEAR(
+            canvas->scaleFactor(),
+            std::sqrt(screen.x / scaler->referenceResolution.x * screen.y / scaler->referenceResolution.y),
+            1e-4f)
             << "width and height weigh half each";
         // The badge's top-right corner is the window's.
         Vector3 corner = badge->GetWorldCorners()[2];
@@ -288,7 +289,8 @@ TEST_F(DesktopInputTest, F11TogglesFullScreen) {
     const bool before = window->fullscreen();
     Key(SDLK_F11, true);
     Key(SDLK_F11, false);
-    if (window->fullscreen() == before) GTEST_SKIP() << "this video driver has no full-screen: " << SDL_GetError();
+    if (window->fullscreen() == before)
+        GTEST_SKIP() << "this video driver has no full-screen: " << SDL_GetError();
     Frame();
     int dw = 0, dh = 0;
     window->DrawableSize(dw, dh);

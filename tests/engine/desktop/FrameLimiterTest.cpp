@@ -1,6 +1,6 @@
-#include "engine/desktop/FrameLimiter.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/desktop/FrameLimiter.h"
 
 using engine::FrameLimiter;
 
@@ -55,10 +55,10 @@ TEST(FrameLimiterTest, CapFollowsTheDisplayAndUncappedNeverWaits) {
         bool vsync;
         double fps;
     } cases[] = {
-        {60, false, 60.0},   // no vsync: the limiter alone holds the display's rate
+        {60, false, 60.0},  // no vsync: the limiter alone holds the display's rate
         {144, false, 144.0},
-        {0, false, 60.0},    // a display that does not say
-        {60, true, 63.0},    // vsync paces; the limiter only catches swaps that do not wait
+        {0, false, 60.0},  // a display that does not say
+        {60, true, 63.0},  // vsync paces; the limiter only catches swaps that do not wait
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.refreshHz << " Hz, vsync " << c.vsync);

@@ -66,9 +66,11 @@ TEST(CatCameraClipTest, EyeAndNearPlaneStayInsideTheCatAtEveryPitchBobAndWindowS
             eye->transform()->SetLocalPosition({local.x, height, local.z});
             for (float pitch = pitchLimits.x; pitch <= pitchLimits.y; pitch += 15.0f) {
                 eye->transform()->SetLocalEulerAngles({pitch, 0, 0});
-                SCOPED_TRACE(testing::Message() << w << "x" << h << " height " << height << " pitch " << pitch);
+                SCOPED_TRACE(testing::Message()
+                             << w << "x" << h << " height " << height << " pitch " << pitch);
                 EXPECT_GT(DepthInside(*capsule, eye->transform()->position()), 0.05f);
-                for (Vector3 corner : NearPlaneCorners(*camera)) EXPECT_GT(DepthInside(*capsule, corner), 0.0f);
+                for (Vector3 corner : NearPlaneCorners(*camera))
+                    EXPECT_GT(DepthInside(*capsule, corner), 0.0f);
             }
         }
     }
