@@ -95,6 +95,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
             bool down = event.type == SDL_KEYDOWN;
             std::string name = KeyName(event.key.keysym.sym);
             if (down && name == "escape" && captured_) released_ = true;
+            if (down && name == "f11") ToggleFullscreen();
             input_.SetKey(name, down);
             break;
         }
@@ -153,6 +154,13 @@ void DesktopInput::HandleWindow(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void DesktopInput::ToggleFullscreen() {
+    if (!window_.SetFullscreen(!window_.fullscreen())) {
+        Log::Warn(std::string("full-screen refused: ") + SDL_GetError());
+    }
+    SyncScreenSize();
 }
 
 void DesktopInput::SyncScreenSize() {
