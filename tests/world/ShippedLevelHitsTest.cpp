@@ -46,7 +46,8 @@ protected:
     void PutCat(Vector3 at) {
         cat->transform()->SetPosition(at);
         if (auto* rb = cat->GetComponent<engine::RigidBody>()) rb->SetVelocity(Vector3{});
-        sandbox.Step(2);
+        // Let it land before anything aims from its eyes.
+        sandbox.Step(30);
     }
 
     // Turns the cat's view onto a point and waits for the smoothed look to settle there.
