@@ -101,8 +101,8 @@ void OverlayDrawer::DrawBanners(int width, int height, float scale) {
         Rect r = BannerRect(b.position, w, h, width, height);
         quads_.AddRect(r, Color(0.93f, 0.93f, 0.9f, 1.0f));
         quads_.AddRect({r.x, r.y, r.width, 2.0f * scale}, Color(0.6f, 0.6f, 0.6f, 1.0f));
-        text_.Draw({Span("Ad  ", 14.0f * scale, Color(0.9f, 0.55f, 0.1f, 1), true),
-                    Span(b.format + " \xC2\xB7 " + b.network, 14.0f * scale, Color(0.2f, 0.2f, 0.2f, 1))},
+        // A stand-in shows as an ad a player would see, never the SDK's own names.
+        text_.Draw({Span(kAdMark, 18.0f * scale, Color(0.45f, 0.45f, 0.45f, 1), true)},
                    {.rect = r, .wrap = false});
     }
 }
@@ -119,8 +119,7 @@ void OverlayDrawer::DrawFullScreenAd(int width, int height, float scale) {
                             : ad->rewarded     ? "Reward in " + std::to_string(seconds) + " s"
                                                : "Ends in " + std::to_string(seconds) + " s";
     text_.Draw(
-        {Span("Advertisement\n", 40.0f * scale, Color::white(), true),
-         Span(ad->format + " \xC2\xB7 " + ad->network + "\n", 20.0f * scale, Color(0.85f, 0.9f, 1.0f, 1)),
+        {Span(std::string(kAdMark) + "\n", 40.0f * scale, Color::white(), true),
          Span(countdown, 26.0f * scale, Color(1.0f, 0.85f, 0.3f, 1))},
         {.rect = panel});
     Rect close = AdCloseButtonRect(width, height);
