@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/gl/OverlayLayout.h"
 #include "engine/scene/SceneManagerImpl.h"
 #include "engine/sdk/SdkModule.h"
 #include "engine/ui/Button.h"
@@ -195,6 +196,8 @@ TEST_F(ShippedMenuTest, EveryPanelFitsAtSixteenNineAndFourThree) {
                                      "Canvas/Shop/Content/Box/Showcase", "Canvas/Shop/Content/Box/Fish"};
     for (int i = 0; i < 6; ++i) shop.push_back(Cell(i));
 
+    ASSERT_TRUE(sandbox.StepUntil([] { return !engine::SdkModule::Get().VisibleBanners().empty(); }))
+        << "the splash asked for the banner";
     struct Aspect {
         int width, height;
     };
@@ -207,6 +210,11 @@ TEST_F(ShippedMenuTest, EveryPanelFitsAtSixteenNineAndFourThree) {
         for (size_t i = 0; i < menu.size(); ++i)
             for (size_t j = i + 1; j < menu.size(); ++j)
                 EXPECT_FALSE(Overlap(ScreenRectOf(menu[i]), ScreenRectOf(menu[j]))) << menu[i] << " / " << menu[j];
+        for (const auto& banner : engine::SdkModule::Get().VisibleBanners()) {
+            const Rect strip = engine::gl::BannerStripRect(banner, a.width, a.height);
+            for (const auto& path : menu) EXPECT_FALSE(Overlap(ScreenRectOf(path), strip)) << path << " under the banner";
+            for (const auto& path : shop) EXPECT_FALSE(Overlap(ScreenRectOf(path), strip)) << path << " under the banner";
+        }
         for (const auto& path : offer) EXPECT_TRUE(Inside(ScreenRectOf(path), screen)) << path;
         for (const auto& path : shop) EXPECT_TRUE(Inside(ScreenRectOf(path), screen)) << path;
         EXPECT_TRUE(Inside(screen, ScreenRectOf(kShopContent))) << "the shop's backdrop covers the screen";
