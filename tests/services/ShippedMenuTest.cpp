@@ -141,6 +141,13 @@ TEST_F(ShippedMenuTest, TheShopSellsEachItemOnceForItsPrice) {
     EXPECT_EQ(Object("Canvas/Shop/Content/Box/Showcase/Picture")->GetComponent<engine::Image>()->sprite.get(),
               Object(Cell(5))->GetComponent<ShopItemButton>()->GetItemRenderImage());
 
+    // "More fish" brings up the fish offer over the shop; No thanks returns to it.
+    ASSERT_TRUE(TapPath("Canvas/Shop/Content/Box/MoreFish"));
+    EXPECT_TRUE(Shown(kOfferContent));
+    ASSERT_TRUE(TapPath("Canvas/Offers/FishOffer/Content/Box/NoThanks"));
+    EXPECT_FALSE(Shown(kOfferContent));
+    EXPECT_TRUE(Shown(kShopContent));
+
     ASSERT_TRUE(TapPath("Canvas/Shop/Content/Box/Close"));
     EXPECT_FALSE(Shown(kShopContent));
     EXPECT_EQ(ActiveScene(), "MainMenu");
@@ -250,6 +257,15 @@ TEST_F(ShippedMenuTest, TheCarouselCentresEachChapterWithoutClippingItsNeighbour
         }
     }
     EXPECT_EQ(TextAt("Canvas/Header"), "The House");
+
+    // Swiping the cards themselves a card's width to the left moves on to the next chapter.
+    const Rect view = ScreenRectOf("Canvas/Viewport");
+    const engine::Vector2 from = view.center();
+    engine::test::Drag(sandbox, from, {from.x - view.width / 3.0f, from.y}, 20);
+    sandbox.Step(90);
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+    EXPECT_EQ(TextAt("Canvas/Header"), "The Garden");
+    EXPECT_NEAR(ScreenRectOf("Canvas/Viewport/Items/Chapter2").center().x, view.center().x, 2.0f);
 }
 
 }  // namespace
