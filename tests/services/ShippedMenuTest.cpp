@@ -192,14 +192,14 @@ TEST_F(ShippedMenuTest, AWatchedOfferVideoPaysTwoHundredFish) {
 // What a player sees must fit the screen at the wide and the old square-ish aspect alike.
 TEST_F(ShippedMenuTest, EveryPanelFitsAtSixteenNineAndFourThree) {
     ReachMenu(1);
-    const std::vector<std::string> menu = {"Canvas/Title",       "Canvas/Balances/Fish", "Canvas/Balances/Coins",
-                                           "Canvas/Header",      "Canvas/Viewport",      "Canvas/Bar",
-                                           "Canvas/Play",        "Canvas/ShopButton"};
+    const std::vector<std::string> menu = {"Canvas/Title",  "Canvas/Balances/Fish", "Canvas/Balances/Coins",
+                                           "Canvas/Header", "Canvas/Viewport",      "Canvas/Bar",
+                                           "Canvas/Play",   "Canvas/ShopButton"};
     const std::vector<std::string> offer = {"Canvas/Offers/FishOffer/Content/Box",
                                             "Canvas/Offers/FishOffer/Content/Box/Claim",
                                             "Canvas/Offers/FishOffer/Content/Box/NoThanks"};
-    std::vector<std::string> shop = {"Canvas/Shop/Content/Box", "Canvas/Shop/Content/Box/Close",
-                                     "Canvas/Shop/Content/Box/Equip", "Canvas/Shop/Content/Box/MoreFish",
+    std::vector<std::string> shop = {"Canvas/Shop/Content/Box",          "Canvas/Shop/Content/Box/Close",
+                                     "Canvas/Shop/Content/Box/Equip",    "Canvas/Shop/Content/Box/MoreFish",
                                      "Canvas/Shop/Content/Box/Showcase", "Canvas/Shop/Content/Box/Fish"};
     for (int i = 0; i < 6; ++i) shop.push_back(Cell(i));
 
@@ -216,11 +216,14 @@ TEST_F(ShippedMenuTest, EveryPanelFitsAtSixteenNineAndFourThree) {
         for (const auto& path : menu) EXPECT_TRUE(Inside(ScreenRectOf(path), screen)) << path;
         for (size_t i = 0; i < menu.size(); ++i)
             for (size_t j = i + 1; j < menu.size(); ++j)
-                EXPECT_FALSE(Overlap(ScreenRectOf(menu[i]), ScreenRectOf(menu[j]))) << menu[i] << " / " << menu[j];
+                EXPECT_FALSE(Overlap(ScreenRectOf(menu[i]), ScreenRectOf(menu[j])))
+                    << menu[i] << " / " << menu[j];
         for (const auto& banner : engine::SdkModule::Get().VisibleBanners()) {
             const Rect strip = engine::gl::BannerStripRect(banner, a.width, a.height);
-            for (const auto& path : menu) EXPECT_FALSE(Overlap(ScreenRectOf(path), strip)) << path << " under the banner";
-            for (const auto& path : shop) EXPECT_FALSE(Overlap(ScreenRectOf(path), strip)) << path << " under the banner";
+            for (const auto& path : menu)
+                EXPECT_FALSE(Overlap(ScreenRectOf(path), strip)) << path << " under the banner";
+            for (const auto& path : shop)
+                EXPECT_FALSE(Overlap(ScreenRectOf(path), strip)) << path << " under the banner";
         }
         for (const auto& path : offer) EXPECT_TRUE(Inside(ScreenRectOf(path), screen)) << path;
         for (const auto& path : shop) EXPECT_TRUE(Inside(ScreenRectOf(path), screen)) << path;

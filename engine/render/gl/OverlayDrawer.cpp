@@ -79,10 +79,9 @@ void OverlayDrawer::DrawFullScreenAd(int width, int height, float scale) {
     std::string countdown = ad->closeRequested ? "Closing..."
                             : ad->rewarded     ? "Reward in " + std::to_string(seconds) + " s"
                                                : "Ends in " + std::to_string(seconds) + " s";
-    text_.Draw(
-        {Span(std::string(kAdMark) + "\n", 40.0f * scale, Color::white(), true),
-         Span(countdown, 26.0f * scale, Color(1.0f, 0.85f, 0.3f, 1))},
-        {.rect = panel});
+    text_.Draw({Span(std::string(kAdMark) + "\n", 40.0f * scale, Color::white(), true),
+                Span(countdown, 26.0f * scale, Color(1.0f, 0.85f, 0.3f, 1))},
+               {.rect = panel});
     Rect close = AdCloseButtonRect(width, height);
     quads_.AddRect(close, Color(0.85f, 0.85f, 0.85f, 1.0f));
     text_.Draw({Span("\xC3\x97", close.height * 0.8f, Color(0.1f, 0.1f, 0.1f, 1), true)},
