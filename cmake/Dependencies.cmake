@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour DetourCrowd)
@@ -26,5 +27,5 @@ find_package(Threads REQUIRED)
 
 set(HC_ENGINE_LIBS
   PkgConfig::BULLET RecastNavigation::Recast RecastNavigation::Detour RecastNavigation::DetourCrowd
-  SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf PkgConfig::EPOXY PkgConfig::STB Freetype::Freetype
+  SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf PkgConfig::EPOXY PkgConfig::STB PkgConfig::LIBAV Freetype::Freetype
   nlohmann_json::nlohmann_json SQLite::SQLite3 spdlog::spdlog fmt::fmt glm::glm Threads::Threads)

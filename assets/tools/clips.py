@@ -75,6 +75,8 @@ def main():
         "balloon_pop": noise(0.1, volume=0.6, decay=40, seed=4),
         "object_break": noise(0.4, volume=0.5, decay=8, seed=5),
         "walk": noise(0.5, volume=0.1, decay=0.5, seed=6),
+        "ball_shot": tone([g, c * 2, e * 2, g * 2], 0.5, decay=3),
+        "dart_hit": noise(0.08, volume=0.5, decay=50, seed=7),
     }
     for name, samples in clips.items():
         write(name, samples)

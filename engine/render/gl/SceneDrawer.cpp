@@ -93,7 +93,10 @@ void SceneDrawer::Collect() {
         item.color = r->EffectiveColor();
         const Material* m = r->sharedMaterial();
         item.emission = m ? m->emission : 0.0f;
-        item.texture = m ? textures_.Get(m->texture) : 0;
+        // A texture in the renderer's block (a playing video) covers the material's.
+        static const int kMainTex = Shader::PropertyToID("_MainTex");
+        const std::string blockTexture = r->propertyBlock().GetTexture(kMainTex);
+        item.texture = textures_.Get(!blockTexture.empty() ? blockTexture : m ? m->texture : std::string());
         item.layer = r->gameObject()->layer();
         item.twoSided = r->mesh == "Quad" || r->mesh == "Plane";
         item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -16,13 +17,21 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // 0 when there is no texture for `path`.
+    // 0 when there is no texture for `path`. A dynamic texture name is brought up to date first.
     GLuint Get(const std::string& path);
 
 private:
+    struct Dynamic {
+        GLuint id = 0;
+        uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+    };
     GLuint Load(const std::string& path);
+    GLuint GetDynamic(const std::string& name);
     std::string assetsDir_;
     std::map<std::string, GLuint> textures_;
+    std::map<std::string, Dynamic> dynamic_;
 };
 
 }  // namespace engine::gl
