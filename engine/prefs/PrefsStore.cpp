@@ -64,6 +64,15 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
     return true;
 }
 
+// A double beyond the float range (a file written by something else) reads as an infinity, as
+// the narrowing itself is undefined there.
+float ToFloat(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 bool IsBusy(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
@@ -274,7 +283,7 @@ bool PrefsStore::LoadAll(std::string& error) {
             case kFloat:
                 values_[key] = sqlite3_column_type(select, 2) == SQLITE_NULL
                                    ? std::numeric_limits<float>::quiet_NaN()
-                                   : static_cast<float>(sqlite3_column_double(select, 2));
+                                   : ToFloat(sqlite3_column_double(select, 2));
                 break;
             case kString: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));

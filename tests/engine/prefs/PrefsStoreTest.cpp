@@ -150,6 +150,21 @@ TEST_F(PrefsStoreFile, CommittedValuesSurviveReopenExactly) {
     EXPECT_EQ(IntegrityCheck(file()), "ok");
 }
 
+// Rows written by something else may hold doubles no float can: they read as infinities.
+TEST_F(PrefsStoreFile, StoredDoublesBeyondTheFloatRangeReadAsInfinities) {
+    Open()->SetFloat("seed", 1.0f);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT OR REPLACE INTO prefs VALUES('big', 1, 1e300), ('small', 1, -1e300)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    auto store = Open();
+    EXPECT_EQ(store->GetFloat("big"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->GetFloat("small"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->GetFloat("seed"), 1.0f);
+}
+
 TEST_F(PrefsStoreFile, DeletesReachTheFile) {
     {
         auto store = Open();
