@@ -40,7 +40,8 @@ bool IsAsciiLetter(char c) {
 // At least two digits, the sign in front: -1 gives "-01".
 std::string TwoDigits(long long n) {
     // Negated as unsigned, which is defined for every n.
-    const unsigned long long magnitude = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const unsigned long long magnitude =
+        n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s%02llu", n < 0 ? "-" : "", magnitude);
     return buf;
@@ -48,7 +49,6 @@ std::string TwoDigits(long long n) {
 
 // Timers print up to this many seconds either way; past it (infinities too) they print the bound.
 constexpr double kTimerLimitSeconds = 1e9;
-
 
 engine::ParticleSystem* EffectOf(engine::SceneObject* copy) {
     if (!copy) return nullptr;

@@ -28,12 +28,13 @@ bool IsChunk(const std::vector<char>& d, size_t at, const char* id) {
 
 struct WavLoaderRegistration {
     WavLoaderRegistration() {
-        AssetDatabase::RegisterLoader(".wav", [](const std::string& file, const std::string& path) -> std::unique_ptr<Asset> {
-            std::string whyNot;
-            auto clip = AudioClip::FromWav(file, &whyNot);
-            if (!clip) throw ContentError("asset '" + path + "' could not be read: " + whyNot);
-            return clip;
-        });
+        AssetDatabase::RegisterLoader(
+            ".wav", [](const std::string& file, const std::string& path) -> std::unique_ptr<Asset> {
+                std::string whyNot;
+                auto clip = AudioClip::FromWav(file, &whyNot);
+                if (!clip) throw ContentError("asset '" + path + "' could not be read: " + whyNot);
+                return clip;
+            });
     }
 };
 const WavLoaderRegistration g_wav;
@@ -48,7 +49,8 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& file, std::stri
     std::ifstream in(file, std::ios::binary);
     if (!in) return Refuse(whyNot, "could not be opened");
     std::vector<char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (d.size() < 12 || !IsChunk(d, 0, "RIFF") || !IsChunk(d, 8, "WAVE")) return Refuse(whyNot, "bad header");
+    if (d.size() < 12 || !IsChunk(d, 0, "RIFF") || !IsChunk(d, 8, "WAVE"))
+        return Refuse(whyNot, "bad header");
     auto clip = std::make_unique<AudioClip>();
     clip->file = file;
     bool haveFormat = false;
@@ -76,14 +78,16 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const std::string& file, std::stri
             if (!haveFormat) return Refuse(whyNot, "no format chunk before the data chunk");
             if (pastEnd) return Refuse(whyNot, "data chunk past the end of the file");
             clip->samples.resize(static_cast<size_t>(size / 2));
-            if (!clip->samples.empty()) std::memcpy(clip->samples.data(), d.data() + body, clip->samples.size() * 2);
+            if (!clip->samples.empty())
+                std::memcpy(clip->samples.data(), d.data() + body, clip->samples.size() * 2);
             haveData = true;
         } else if (pastEnd) {
             break;  // a trailing chunk we do not read may be cut short
         }
         at = body + size + (size & 1);
     }
-    if (!haveData) return Refuse(whyNot, haveFormat ? "no data chunk" : "no format chunk before the data chunk");
+    if (!haveData)
+        return Refuse(whyNot, haveFormat ? "no data chunk" : "no format chunk before the data chunk");
     const double perSecond = static_cast<double>(clip->channels) * static_cast<double>(clip->frequency);
     clip->length = static_cast<float>(static_cast<double>(clip->samples.size()) / perSecond);
     return clip;

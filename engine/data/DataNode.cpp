@@ -64,7 +64,8 @@ bool DataNode::AsBool() const {
 
 int64_t DataNode::AsInt() const {
     if (!IsInteger()) {
-        const bool whole = IsNumber() && (J(node_).is_number_integer() || std::trunc(AsDouble()) == AsDouble());
+        const bool whole =
+            IsNumber() && (J(node_).is_number_integer() || std::trunc(AsDouble()) == AsDouble());
         Fail(whole ? "integer out of range (" + Dump() + ")" : "expected an integer");
     }
     const json& j = J(node_);

@@ -121,8 +121,8 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
     // and moving it would lose everything it holds.
     if (!IsCorrupt(store->errorCode_)) {
         Log::Warn("Preference store " + file.string() + " is " +
-                  (IsBusy(store->errorCode_) ? "locked by another program" : "not usable") + " (" + readError +
-                  "); it is left as it is and preferences are kept in memory for this run");
+                  (IsBusy(store->errorCode_) ? "locked by another program" : "not usable") + " (" +
+                  readError + "); it is left as it is and preferences are kept in memory for this run");
         return store;
     }
     store->Recover(file, readError);

@@ -68,7 +68,8 @@ public:
     ~ResumeGuard() {
         h_.promise().resuming = false;
         if (!abandoned()) return;
-        if (h_.promise().error) ReportError("a routine failed after its owner was destroyed: " + Describe(h_.promise().error));
+        if (h_.promise().error)
+            ReportError("a routine failed after its owner was destroyed: " + Describe(h_.promise().error));
         h_.destroy();
     }
     ResumeGuard(const ResumeGuard&) = delete;

@@ -313,7 +313,8 @@ TEST_F(KvUtilitiesScene, EffectAtPointIsMadeOnceThenMovedAndReplayed) {
 // A template without a particle system leaves nothing behind, however often it is played.
 TEST_F(KvUtilitiesScene, EffectTemplateWithoutParticlesLeavesNoObject) {
     engine::Template fx;
-    fx.SetDocument(engine::DataDocument::Parse(R"({"name": "NotAnEffect", "children": [{"name": "Child"}]})", "fx"));
+    fx.SetDocument(
+        engine::DataDocument::Parse(R"({"name": "NotAnEffect", "children": [{"name": "Child"}]})", "fx"));
     auto* container = sandbox.Create("Container");
     sandbox.Step();
     const size_t before = sandbox.engine().objectCount();

@@ -14,19 +14,21 @@ using namespace engine;
 namespace {
 
 std::string Le32(uint32_t v) {
-    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+            static_cast<char>(v >> 24)};
 }
 std::string Le16(uint16_t v) {
     return {static_cast<char>(v), static_cast<char>(v >> 8)};
 }
 std::string Chunk(const std::string& id, const std::string& body, int64_t declaredSize = -1) {
-    const auto size = declaredSize < 0 ? static_cast<uint32_t>(body.size()) : static_cast<uint32_t>(declaredSize);
+    const auto size =
+        declaredSize < 0 ? static_cast<uint32_t>(body.size()) : static_cast<uint32_t>(declaredSize);
     return id + Le32(size) + body + (body.size() % 2 ? std::string(1, '\0') : "");
 }
 std::string Fmt(uint16_t format, uint16_t channels, uint32_t frequency, uint16_t bits) {
     const uint16_t align = static_cast<uint16_t>(channels * (bits / 8));
-    return Chunk("fmt ", Le16(format) + Le16(channels) + Le32(frequency) + Le32(frequency * align) + Le16(align) +
-                             Le16(bits));
+    return Chunk("fmt ", Le16(format) + Le16(channels) + Le32(frequency) + Le32(frequency * align) +
+                             Le16(align) + Le16(bits));
 }
 std::string Riff(const std::string& chunks) {
     return "RIFF" + Le32(static_cast<uint32_t>(chunks.size() + 4)) + "WAVE" + chunks;
@@ -55,8 +57,8 @@ TEST_F(WavLoader, ReadsPcmAndKnowsItsLength) {
     };
     const Case cases[] = {
         {"mono", Riff(Fmt(1, 1, 8000, 16) + Chunk("data", Samples(800))), 800, 0.1},
-        {"stereo after a list chunk", Riff(Fmt(1, 2, 8000, 16) + Chunk("LIST", "abc") + Chunk("data", Samples(1600))),
-         1600, 0.1},
+        {"stereo after a list chunk",
+         Riff(Fmt(1, 2, 8000, 16) + Chunk("LIST", "abc") + Chunk("data", Samples(1600))), 1600, 0.1},
         {"empty data chunk", Riff(Fmt(1, 1, 8000, 16) + Chunk("data", "")), 0, 0.0},
         // The rate product no longer fits 32 bits: 65535 channels at 2^31 - 1 Hz.
         {"huge rate", Riff(Fmt(1, 65535, 2147483647u, 16) + Chunk("data", Samples(4))), 4,
@@ -94,7 +96,8 @@ TEST_F(WavLoader, MalformedFilesAreRefusedWithTheReason) {
          "bad format chunk"},
         {"no format chunk", Riff(Chunk("data", Samples(4))), "no format chunk before the data chunk"},
         {"no data chunk", Riff(fmt), "no data chunk"},
-        {"data past the end", Riff(fmt + Chunk("data", Samples(4), 0xFFFFFFF0)), "data chunk past the end of the file"},
+        {"data past the end", Riff(fmt + Chunk("data", Samples(4), 0xFFFFFFF0)),
+         "data chunk past the end of the file"},
         {"data cut short", Riff(fmt + Chunk("data", Samples(4), 10)), "data chunk past the end of the file"},
         {"format past the end", Riff(Chunk("fmt ", Le16(1), 16)), "format chunk past the end of the file"},
     };
@@ -115,7 +118,8 @@ TEST_F(WavLoader, AssetLoadNamesThePathAndTheReason) {
     AssetDatabase assets(dir_.path().string());
     Log::Capture capture;
     EXPECT_EQ(assets.Load<AudioClip>("clips/sound"), nullptr);
-    EXPECT_TRUE(capture.Contains("asset 'clips/sound' could not be read: data chunk past the end of the file"));
+    EXPECT_TRUE(
+        capture.Contains("asset 'clips/sound' could not be read: data chunk past the end of the file"));
 }
 
 }  // namespace

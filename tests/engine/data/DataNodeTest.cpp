@@ -63,8 +63,9 @@ TEST(DataNode, SceneWithAnIntegerBeyondInt64FailsNamingTheField) {
     test::Sandbox sandbox;
     for (const char* number : {"1e30", "18446744073709551615"}) {
         SCOPED_TRACE(number);
-        const std::string json = std::string(R"({"objects": [{"name": "Cat", "components": [{"type": "CountHolder", "count": )") +
-                                 number + "}]}]}";
+        const std::string json =
+            std::string(R"({"objects": [{"name": "Cat", "components": [{"type": "CountHolder", "count": )") +
+            number + "}]}]}";
         try {
             sandbox.LoadSceneJson(json, "bad.json");
             ADD_FAILURE() << "expected an error";

@@ -155,9 +155,10 @@ TEST_F(PrefsStoreFile, StoredDoublesBeyondTheFloatRangeReadAsInfinities) {
     Open()->SetFloat("seed", 1.0f);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "INSERT OR REPLACE INTO prefs VALUES('big', 1, 1e300), ('small', 1, -1e300)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "INSERT OR REPLACE INTO prefs VALUES('big', 1, 1e300), ('small', 1, -1e300)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(other);
     auto store = Open();
     EXPECT_EQ(store->GetFloat("big"), std::numeric_limits<float>::infinity());
@@ -420,8 +421,8 @@ TEST_F(PrefsStoreFile, LockedFileIsLeftAloneAndTheStoreRunsInMemory) {
         }
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(other, (std::string("PRAGMA journal_mode=") + c.journal).c_str(), nullptr, nullptr,
-                               nullptr),
+        ASSERT_EQ(sqlite3_exec(other, (std::string("PRAGMA journal_mode=") + c.journal).c_str(), nullptr,
+                               nullptr, nullptr),
                   SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, c.lock, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
         const std::string before = test::ReadBytes(file());

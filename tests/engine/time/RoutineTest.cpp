@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/Sandbox.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "support/Sandbox.h"
 
 using namespace engine;
 
@@ -200,7 +200,8 @@ TEST_F(RoutineTest, ARoutineThatDestroysItsOwnOwnerEndsCleanly) {
         int framesFirst;
         bool fromChild;
     };
-    const Case cases[] = {{"while starting", 0, false}, {"after a wait", 2, false}, {"inside an awaited routine", 0, true}};
+    const Case cases[] = {
+        {"while starting", 0, false}, {"after a wait", 2, false}, {"inside an awaited routine", 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* owner = sandbox.CreateWith<Runner>("owner");
