@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 
+#include "core/base/KvRunStatics.h"
 #include "engine/scene/SceneManagerImpl.h"
 
 namespace engine::test {
@@ -17,7 +18,11 @@ EngineConfig ConfigFor(const SandboxOptions& o) {
 }
 }  // namespace
 
-Sandbox::Sandbox(SandboxOptions options) : engine_(std::make_unique<Engine>(ConfigFor(options))) {}
+// Each sandbox is a fresh launch: the game's run statics start over before the engine comes up.
+Sandbox::Sandbox(SandboxOptions options) {
+    KvRunStatics::ResetAll();
+    engine_ = std::make_unique<Engine>(ConfigFor(options));
+}
 
 Sandbox::~Sandbox() = default;
 
