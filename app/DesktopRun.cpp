@@ -37,7 +37,7 @@ int RunDesktop(const DesktopRunOptions& o) {
         engine::DataDocument script = engine::DataDocument::ParseFile(o.script);
         engine.Module<engine::InputModule>().Play(engine::ScriptedInput::FromJson(script.root().Dump(), o.script));
     }
-    engine.scenes().LoadNow(first);
+    engine.scenes().StartRun(first);
     bool ok = session->Run({.frames = o.frames, .seconds = o.seconds, .screenshot = o.screenshot});
     const engine::FrameStats& s = session->stats();
     std::printf("ran %d frames from scene '%s'; frame time median %.2f ms, 95th percentile %.2f ms\n",

@@ -10,6 +10,11 @@ namespace engine {
 
 void Project::Load(const std::string& assetsDir) {
     file_ = assetsDir + "/project.json";
+    // The registry outlives an engine: orders another project set earlier in this process must not
+    // carry over to types this one leaves at the default.
+    for (const TypeInfo* type : TypeRegistry::Get().All()) {
+        if (type->executionOrder != 0) TypeRegistry::Get().SetExecutionOrder(type->fullName, 0);
+    }
     if (!std::filesystem::exists(file_)) return;
     doc_ = DataDocument::ParseFile(file_);
     loaded_ = true;
@@ -22,6 +27,7 @@ void Project::Load(const std::string& assetsDir) {
         }
         if (root.Has("firstScene")) firstScene_ = root["firstScene"].AsString();
         if (firstScene_.empty() && !scenes_.empty()) firstScene_ = scenes_.front().name;
+        if (root.Has("servicesTemplate")) servicesTemplate_ = root["servicesTemplate"].AsString();
         if (root.Has("applicationIdentifier")) applicationIdentifier_ = root["applicationIdentifier"].AsString();
         DataNode layers = root["layers"];
         if (layers.valid()) {

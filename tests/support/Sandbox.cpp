@@ -49,4 +49,6 @@ Scene* Sandbox::LoadSceneJson(const std::string& json, const std::string& name) 
     return engine_->scenes().LoadFromText(json, name);
 }
 
+Scene* Sandbox::StartRun(const std::string& scene) { return engine_->scenes().StartRun(scene); }
+
 }  // namespace engine::test
