@@ -10,11 +10,6 @@ namespace engine {
 
 void Project::Load(const std::string& assetsDir) {
     file_ = assetsDir + "/project.json";
-    // The registry outlives an engine: orders another project set earlier in this process must not
-    // carry over to types this one leaves at the default.
-    for (const TypeInfo* type : TypeRegistry::Get().All()) {
-        if (type->executionOrder != 0) TypeRegistry::Get().SetExecutionOrder(type->fullName, 0);
-    }
     if (!std::filesystem::exists(file_)) return;
     doc_ = DataDocument::ParseFile(file_);
     loaded_ = true;

@@ -1,6 +1,7 @@
 #include "Sandbox.h"
 
 #include "core/base/KvRunStatics.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManagerImpl.h"
 
 namespace engine::test {
@@ -18,9 +19,11 @@ EngineConfig ConfigFor(const SandboxOptions& o) {
 }
 }  // namespace
 
-// Each sandbox is a fresh launch: the game's run statics start over before the engine comes up.
+// Each sandbox is a fresh launch: the game's run statics start over and the log is on (the
+// advertising wrapper of an earlier run may have switched it off) before the engine comes up.
 Sandbox::Sandbox(SandboxOptions options) {
     KvRunStatics::ResetAll();
+    Log::SetEnabled(true);
     engine_ = std::make_unique<Engine>(ConfigFor(options));
 }
 

@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManagerImpl.h"
 #include "engine/scene/Template.h"
@@ -277,12 +276,4 @@ TEST(SceneRunStartTest, AMissingServicesTemplateIsAClearErrorAndBuildsNothing) {
     }
     EXPECT_EQ(sandbox.engine().objectCount(), 0u);
     EXPECT_NO_THROW(sandbox.StartRun("First")) << "the first scene needs no template of its own";
-}
-
-// Orders live in the process-wide registry; each project's list is the whole order.
-TEST(SceneRunStartTest, AProjectsExecutionOrderDoesNotOutliveItsEngine) {
-    { test::Sandbox withOrder({.assetsDir = RunStartFixture("basic")}); }
-    EXPECT_EQ(TypeRegistry::Get().Find("EarlyProbe")->executionOrder, -10);
-    test::Sandbox without({.assetsDir = RunStartFixture("run_start")});
-    EXPECT_EQ(TypeRegistry::Get().Find("EarlyProbe")->executionOrder, 0);
 }
