@@ -10,7 +10,9 @@ std::vector<KvRunStatics::ResetFn>& Resets() {
 }
 }  // namespace
 
-void KvRunStatics::Add(ResetFn reset) { Resets().push_back(reset); }
+void KvRunStatics::Add(ResetFn reset) {
+    Resets().push_back(reset);
+}
 
 void KvRunStatics::ResetAll() {
     for (ResetFn reset : Resets()) reset();

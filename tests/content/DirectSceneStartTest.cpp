@@ -40,6 +40,7 @@ protected:
         sandbox->StartRun(scene);
     }
     std::string FirstScene() {
+        sandbox.reset();
         engine::test::Sandbox probe;
         return probe.engine().project().firstScene();
     }
@@ -91,7 +92,8 @@ struct ButtonCase {
     friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.start << ": " << c.button; }
 };
 
-class DirectStartButtonTest : public DirectSceneStartTest, public ::testing::WithParamInterface<ButtonCase> {};
+class DirectStartButtonTest : public DirectSceneStartTest,
+                              public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(DirectStartButtonTest, TheButtonReachesItsSceneWithNothingComplained) {
     const ButtonCase& c = GetParam();
