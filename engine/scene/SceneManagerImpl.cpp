@@ -119,7 +119,8 @@ Scene* SceneManagerImpl::StartRun(const std::string& name) {
     const Project& project = engine_.project();
     std::string file = SceneFile(engine_, name);
     DataDocument doc = DataDocument::ParseFile(file);
-    bool placesServices = name == project.firstScene() || project.servicesTemplate().empty();
+    // A run already under way has its services.
+    bool placesServices = started_ || name == project.firstScene() || project.servicesTemplate().empty();
     return Activate(name, file, doc.root(), placesServices ? std::string() : project.servicesTemplate());
 }
 
@@ -164,6 +165,7 @@ Scene* SceneManagerImpl::Activate(const std::string& name, const std::string& fi
     std::erase_if(scenes_, [&](auto& s) { return std::find(old.begin(), old.end(), s.get()) != old.end(); });
     scenes_.push_back(std::move(owned));
     scene->loaded_ = true;
+    started_ = true;
     active_ = scene;
     for (auto& m : engine_.modules()) m->OnSceneActivated(*scene);
     engine_.ActivateRoots(builder.roots());

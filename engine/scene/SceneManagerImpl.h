@@ -35,7 +35,8 @@ public:
     Scene* LoadNow(const std::string& name);
     // Starts the run in `name`, at once. The first scene places the run-long services itself; any
     // other scene gets the project's services template built ahead of its own objects, in the same
-    // activation, so it starts as it would after the first scene. Call once, before any other load.
+    // activation, so it starts as it would after the first scene. Once a scene has loaded, the same as
+    // LoadNow.
     Scene* StartRun(const std::string& name);
     Scene* LoadFromText(const std::string& json, const std::string& name);
 
@@ -53,6 +54,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* keep_ = nullptr;
+    bool started_ = false;
     std::deque<std::shared_ptr<AsyncOperation>> pending_;
 };
 

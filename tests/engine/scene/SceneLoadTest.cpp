@@ -247,7 +247,12 @@ TEST(SceneRunStartTest, ALaterSceneGetsTheServicesFirst) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Later");
     EXPECT_EQ(log.lines().size(), 0u) << log.lines().front().text;
 
-    SceneManager::LoadScene("First");
+    Events().clear();
+    sandbox.StartRun("Later");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"menu.disable", "menu.destroy", "menu.create"}))
+        << "a run under way has its services";
+
+    SceneManager::LoadScene("Later");
     sandbox.Step();
     EXPECT_NE(SceneObject::Find("Services/Wrapper"), nullptr) << "kept across the next load";
 }
