@@ -39,7 +39,7 @@ int RunDesktop(const DesktopRunOptions& o) {
         engine.Module<engine::InputModule>().Play(
             engine::ScriptedInput::FromJson(script.root().Dump(), o.script));
     }
-    engine.scenes().LoadNow(first);
+    engine.scenes().StartRun(first);
     bool ok = session->Run(
         {.frames = o.frames, .seconds = o.seconds, .screenshot = o.screenshot, .uncapped = o.uncapped});
     const engine::FrameStats& s = session->stats();

@@ -51,7 +51,7 @@ int RunHeadless(const Options& o) {
     }
     std::unique_ptr<Demo> demo;
     if (o.demo) demo = std::make_unique<Demo>(engine, engine.config().assetsDir + "/" + o.demoFile);
-    engine.scenes().LoadNow(first);
+    engine.scenes().StartRun(first);
     int frames = o.frames >= 0
                      ? o.frames
                      : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);

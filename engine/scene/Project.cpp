@@ -22,6 +22,7 @@ void Project::Load(const std::string& assetsDir) {
         }
         if (root.Has("firstScene")) firstScene_ = root["firstScene"].AsString();
         if (firstScene_.empty() && !scenes_.empty()) firstScene_ = scenes_.front().name;
+        if (root.Has("servicesTemplate")) servicesTemplate_ = root["servicesTemplate"].AsString();
         if (root.Has("applicationIdentifier")) applicationIdentifier_ = root["applicationIdentifier"].AsString();
         DataNode layers = root["layers"];
         if (layers.valid()) {

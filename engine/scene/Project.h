@@ -27,6 +27,9 @@ public:
     const SceneEntry* FindScene(std::string_view name) const;
     int SceneIndex(std::string_view name) const;
     const std::string& firstScene() const { return firstScene_; }
+    // The run-long service objects, as a template: the first scene places it, and a run started in
+    // any other scene gets it first (empty: the project has none).
+    const std::string& servicesTemplate() const { return servicesTemplate_; }
     const std::string& applicationIdentifier() const { return applicationIdentifier_; }
     const std::string& file() const { return file_; }
 
@@ -44,6 +47,7 @@ private:
     bool loaded_ = false;
     std::vector<SceneEntry> scenes_;
     std::string firstScene_;
+    std::string servicesTemplate_;
     std::string applicationIdentifier_ = "com.housecat.game";
     std::array<std::string, 32> layers_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     std::vector<std::string> tags_;

@@ -101,12 +101,27 @@ void SceneManagerImpl::Advance(AsyncOperation& op) {
     }
 }
 
+namespace {
+std::string SceneFile(Engine& engine, const std::string& name) {
+    const Project::SceneEntry* entry = engine.project().FindScene(name);
+    if (!entry) throw ContentError("scene '" + name + "' is not in " + engine.project().file());
+    return engine.config().assetsDir + "/" + entry->file;
+}
+}  // namespace
+
 Scene* SceneManagerImpl::LoadNow(const std::string& name) {
-    const Project::SceneEntry* entry = engine_.project().FindScene(name);
-    if (!entry) throw ContentError("scene '" + name + "' is not in " + engine_.project().file());
-    std::string file = engine_.config().assetsDir + "/" + entry->file;
+    std::string file = SceneFile(engine_, name);
     DataDocument doc = DataDocument::ParseFile(file);
     return Activate(name, file, doc.root());
+}
+
+Scene* SceneManagerImpl::StartRun(const std::string& name) {
+    const Project& project = engine_.project();
+    std::string file = SceneFile(engine_, name);
+    DataDocument doc = DataDocument::ParseFile(file);
+    // A run already under way has its services.
+    bool placesServices = started_ || name == project.firstScene() || project.servicesTemplate().empty();
+    return Activate(name, file, doc.root(), placesServices ? std::string() : project.servicesTemplate());
 }
 
 Scene* SceneManagerImpl::LoadFromText(const std::string& json, const std::string& name) {
@@ -114,10 +129,13 @@ Scene* SceneManagerImpl::LoadFromText(const std::string& json, const std::string
     return Activate(name, name, doc.root());
 }
 
-Scene* SceneManagerImpl::Activate(const std::string& name, const std::string& file, const DataNode& root) {
+Scene* SceneManagerImpl::Activate(const std::string& name, const std::string& file, const DataNode& root,
+                                  const std::string& prelude) {
     auto owned = std::make_unique<Scene>(name, file, engine_.project().SceneIndex(name));
     Scene* scene = owned.get();
     SceneBuilder builder(engine_, scene, file);
+    // Kept until the build is finished: its references resolve at the end.
+    DataDocument preludeDoc;
     try {
         if (!root.IsObject()) root.Fail("expected an object with \"objects\"");
         root.ForEachMember([](const std::string& key, const DataNode& v) {
@@ -125,6 +143,12 @@ Scene* SceneManagerImpl::Activate(const std::string& name, const std::string& fi
         });
         DataNode objects = root["objects"];
         if (!objects.IsArray()) root.Fail("expected \"objects\": [...]");
+        if (!prelude.empty()) {
+            DataBuilder node;
+            node.root().Member("template").SetString(prelude);
+            preludeDoc = DataDocument::Parse(node.Dump(), engine_.project().file());
+            builder.Build(preludeDoc.root(), nullptr);
+        }
         for (size_t i = 0; i < objects.size(); ++i) builder.Build(objects[i], nullptr);
         builder.Finish();
     } catch (const ContentError& e) {
@@ -141,6 +165,7 @@ Scene* SceneManagerImpl::Activate(const std::string& name, const std::string& fi
     std::erase_if(scenes_, [&](auto& s) { return std::find(old.begin(), old.end(), s.get()) != old.end(); });
     scenes_.push_back(std::move(owned));
     scene->loaded_ = true;
+    started_ = true;
     active_ = scene;
     for (auto& m : engine_.modules()) m->OnSceneActivated(*scene);
     engine_.ActivateRoots(builder.roots());
@@ -154,6 +179,8 @@ void SceneManagerImpl::Unload(Scene* scene) {
 
 void SceneManagerImpl::KeepAcrossLoads(SceneObject* root) {
     if (!root) return;
+    // Already kept with the root it hangs under.
+    if (root->scene_ == keep_) return;
     Transform* t = root->transform();
     if (t->parent()) {
         ReportWarning("only root objects can be kept across loads: '" + root->name() + "'");

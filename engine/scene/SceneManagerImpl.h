@@ -33,13 +33,20 @@ public:
 
     // Builds and activates at once; throws ContentError and leaves the current scenes untouched.
     Scene* LoadNow(const std::string& name);
+    // Starts the run in `name`, at once. The first scene places the run-long services itself; any
+    // other scene gets the project's services template built ahead of its own objects, in the same
+    // activation, so it starts as it would after the first scene. Once a scene has loaded, the same as
+    // LoadNow.
+    Scene* StartRun(const std::string& name);
     Scene* LoadFromText(const std::string& json, const std::string& name);
 
     void KeepAcrossLoads(SceneObject* root);
     void EndOfFrame();
 
 private:
-    Scene* Activate(const std::string& name, const std::string& file, const DataNode& root);
+    // `prelude`: a template built as the scene's first root object (empty: none).
+    Scene* Activate(const std::string& name, const std::string& file, const DataNode& root,
+                    const std::string& prelude = {});
     void Unload(Scene* scene);
     void Advance(AsyncOperation& op);
 
@@ -47,6 +54,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* keep_ = nullptr;
+    bool started_ = false;
     std::deque<std::shared_ptr<AsyncOperation>> pending_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/KvRunStatics.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -41,4 +42,8 @@ private:
     static inline engine::Ref<KvClipsContainer> _kvInstance;
     // Set with the first registration and never cleared: a destroyed container is not replaced.
     static inline bool _registered = false;
+    static inline const KvRunStatics::Entry _runReset{[] {
+        _registered = false;
+        _kvInstance.Reset();
+    }};
 };

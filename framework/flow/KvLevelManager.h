@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/base/KvRunStatics.h"
 #include "core/base/KvSingleton.h"
 #include "core/events/IKvEventListener.h"
 #include "core/observables/KvObservable.h"
@@ -93,4 +94,11 @@ private:
 
     static inline bool _homeScreenShown = false;
     static inline int _levelAttempt = 1;
+    static inline const KvRunStatics::Entry _runReset{[] {
+        RestartTriggered = false;
+        ForceHomeScreen = false;
+        ForceOpenCharacterSelection = false;
+        _homeScreenShown = false;
+        _levelAttempt = 1;
+    }};
 };

@@ -1,8 +1,14 @@
 #include "framework/flow/KvSplash.h"
 
+#include "core/base/KvRunStatics.h"
 #include "engine/tween/Tween.h"
 #include "framework/flow/KvFadePanelEvent.h"
 #include "framework/flow/KvGameManager.h"
+
+namespace {
+// The wrapper that sets it belongs to one run.
+const KvRunStatics::Entry kBannerReset{[] { KvSplash::ShowBannerRight = nullptr; }};
+}  // namespace
 
 void KvSplash::Reflect(engine::TypeBuilder<KvSplash>& r) {
     r.Field("delayBeforeSwitch", &KvSplash::delayBeforeSwitch)

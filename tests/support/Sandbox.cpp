@@ -1,5 +1,7 @@
 #include "Sandbox.h"
 
+#include "core/base/KvRunStatics.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManagerImpl.h"
 
 namespace engine::test {
@@ -17,7 +19,13 @@ EngineConfig ConfigFor(const SandboxOptions& o) {
 }
 }  // namespace
 
-Sandbox::Sandbox(SandboxOptions options) : engine_(std::make_unique<Engine>(ConfigFor(options))) {}
+// Each sandbox is a fresh launch: the game's run statics start over and the log is on (the
+// advertising wrapper of an earlier run may have switched it off) before the engine comes up.
+Sandbox::Sandbox(SandboxOptions options) {
+    KvRunStatics::ResetAll();
+    Log::SetEnabled(true);
+    engine_ = std::make_unique<Engine>(ConfigFor(options));
+}
 
 Sandbox::~Sandbox() = default;
 
@@ -43,5 +51,7 @@ SceneObject* Sandbox::Create(const std::string& name, Transform* parent) { retur
 Scene* Sandbox::LoadSceneJson(const std::string& json, const std::string& name) {
     return engine_->scenes().LoadFromText(json, name);
 }
+
+Scene* Sandbox::StartRun(const std::string& scene) { return engine_->scenes().StartRun(scene); }
 
 }  // namespace engine::test

@@ -39,6 +39,9 @@ public:
     }
     // Builds and activates a scene from JSON text at once; throws ContentError.
     Scene* LoadSceneJson(const std::string& json, const std::string& name = "Test");
+    // Starts the run in a scene of the project, as the app's --scene does: any scene but the first
+    // gets the run-long services first. Throws ContentError.
+    Scene* StartRun(const std::string& scene);
 
 private:
     std::unique_ptr<Engine> engine_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Sandbox.h"
+#include "engine/log/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/AssetDatabase.h"
@@ -215,4 +216,69 @@ TEST_F(SceneLoadTest, TemplateInstancesInAScenePlaceAndOverrideTheirParts) {
     EXPECT_EQ(right->transform()->Find("Half")->position(), Vector3(1, 1, 0));
     EXPECT_THROW(sandbox.LoadSceneJson(R"({"objects": [{"template": "templates/Pair", "fields": {"Nope:Probe": {}}}]})"),
                  ContentError);
+}
+
+namespace {
+
+std::string RunStartFixture(const char* name) { return std::string(HC_SOURCE_DIR) + "/tests/fixtures/" + name; }
+
+std::vector<std::string> KeptNames(SceneManagerImpl& scenes) {
+    std::vector<std::string> names;
+    for (SceneObject* root : scenes.keepScene()->GetRootGameObjects()) names.push_back(root->name());
+    return names;
+}
+
+}  // namespace
+
+// A run started past the first scene gets the services template ahead of the scene's own objects,
+// in one activation: their creation and first frames come first, and a kept child stays quiet.
+TEST(SceneRunStartTest, ALaterSceneGetsTheServicesFirst) {
+    Events().clear();
+    test::Sandbox sandbox({.assetsDir = RunStartFixture("run_start")});
+    Log::Capture log;
+    sandbox.StartRun("Later");
+    sandbox.Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"services.create", "wrapper.create", "menu.create", "services.start",
+                                                  "wrapper.start", "menu.start"}));
+    auto* wrapper = SceneObject::Find("Services/Wrapper");
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->GetComponent<Probe>()->partner->label, "services") << "references inside the template";
+    EXPECT_EQ(KeptNames(sandbox.engine().scenes()), std::vector<std::string>{"Services"});
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Later");
+    EXPECT_EQ(log.lines().size(), 0u) << log.lines().front().text;
+
+    Events().clear();
+    sandbox.StartRun("Later");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"menu.disable", "menu.destroy", "menu.create"}))
+        << "a run under way has its services";
+
+    SceneManager::LoadScene("Later");
+    sandbox.Step();
+    EXPECT_NE(SceneObject::Find("Services/Wrapper"), nullptr) << "kept across the next load";
+}
+
+TEST(SceneRunStartTest, TheFirstSceneAndAProjectWithoutServicesGetNothingAdded) {
+    struct Case {
+        const char* fixture;
+        const char* scene;
+        size_t objects;
+    };
+    for (const Case& c : {Case{"run_start", "First", 3u}, Case{"basic", "B", 1u}}) {
+        SCOPED_TRACE(c.fixture);
+        test::Sandbox sandbox({.assetsDir = RunStartFixture(c.fixture)});
+        sandbox.StartRun(c.scene);
+        EXPECT_EQ(sandbox.engine().objectCount(), c.objects);
+    }
+}
+
+TEST(SceneRunStartTest, AMissingServicesTemplateIsAClearErrorAndBuildsNothing) {
+    test::Sandbox sandbox({.assetsDir = RunStartFixture("run_start_missing")});
+    try {
+        sandbox.StartRun("Later");
+        FAIL() << "expected an error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("templates/Gone"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(sandbox.engine().objectCount(), 0u);
+    EXPECT_NO_THROW(sandbox.StartRun("First")) << "the first scene needs no template of its own";
 }

@@ -111,7 +111,7 @@ TEST_F(KvLevelManagerTest, NonRepeatableHomeScreenShowsOnTheFirstLevelOfTheRunOn
     KvLevelManager* level = Load(R"(, "nonRepeatableHomeScreen": true)");
     sandbox.StepSeconds(2.5f);
     EXPECT_EQ(level->LevelState(), KvLevelState::Load) << "waits for Play";
-    EXPECT_TRUE(HomeShown());
+    ASSERT_TRUE(HomeShown());
     ASSERT_TRUE(
         engine::test::Tap(sandbox, *SceneObject::Find("Canvas/Home/Play")->GetComponent<KvPlayButton>()));
     EXPECT_EQ(level->LevelState(), KvLevelState::Progress);
