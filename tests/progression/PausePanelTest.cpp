@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "framework/ui/KvUIButtonEvent.h"
+#include "engine/ui/Image.h"
 #include "progression/PausePanel.h"
+#include "support/ShippedPlayScene.h"
 #include "tests/progression/DressupRig.h"
+#include "world/player/PlayerSleep.h"
 
 namespace {
 
@@ -71,6 +75,74 @@ TEST_F(PausePanelTest, HomeRestoresTimeThenGoesToTheMenuThroughTheLoadingScreen)
     std::vector<std::string> passed;
     ASSERT_TRUE(ReachScene("MainMenu", &passed));
     EXPECT_EQ(passed.front(), "Loading");
+}
+
+// The pause panel as shipped in the house.
+class ShippedPauseTest : public engine::test::ShippedPlayScene {
+protected:
+    static bool PanelShown() { return Find("Menus/PausePanel/Content")->activeInHierarchy(); }
+    static engine::Vector3 GrannyAt() { return Find("Granny")->transform()->position(); }
+};
+
+TEST_F(ShippedPauseTest, PauseStopsGameTimeAndResumeRestartsIt) {
+    const engine::Vector3 start = GrannyAt();
+    sandbox.StepSeconds(2);
+    ASSERT_GT((GrannyAt() - start).magnitude(), 0.1f) << "the granny is under way";
+    ASSERT_FALSE(PanelShown());
+    ASSERT_TRUE(Tap("Menus/Pause"));
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+
+    const float time = engine::Time::time();
+    const engine::Vector3 granny = GrannyAt();
+    sandbox.StepSeconds(2);
+    EXPECT_EQ(engine::Time::time(), time) << "counted game time stands still";
+    EXPECT_EQ(GrannyAt(), granny) << "the house stands still";
+
+    ASSERT_TRUE(Tap("Menus/PausePanel/Content/Box/Resume"));
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    sandbox.StepSeconds(1);
+    EXPECT_NEAR(engine::Time::time() - time, 1.0f, 0.1f);
+}
+
+TEST_F(ShippedPauseTest, ThePanelCoversTheHudWhileOpen) {
+    ASSERT_TRUE(Tap("Menus/Pause"));
+    // A tap on the dress-up button lands on the panel's backdrop instead.
+    ASSERT_TRUE(Tap("Menus/DressUp"));
+    EXPECT_FALSE(Find("CatSleep")->GetComponent<PlayerSleep>()->HasSlept());
+    EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(ShippedPauseTest, HomeRestoresTimeAndLeavesTheHouseForTheMenu) {
+    ASSERT_TRUE(Tap("Menus/Pause"));
+    ASSERT_TRUE(Tap("Menus/PausePanel/Content/Box/Home"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "before the menu loads";
+    std::vector<std::string> passed;
+    ASSERT_TRUE(ReachScene("MainMenu", &passed));
+    EXPECT_EQ(passed, (std::vector<std::string>{"Loading", "MainMenu"})) << "through the loading screen";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The corner buttons stay clear of the view centre and of each other.
+TEST_F(ShippedPauseTest, PauseFishAndDressUpSitInTheTopRightCorner) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const engine::Rect centre{w / 3, h / 3, w / 3, h / 3};
+    const float stickY = Find("Hud/Stick")->GetComponent<engine::Image>()->screenRect().center().y;
+    std::vector<engine::Rect> placed;
+    for (const char* path : {"Menus/Pause", "Menus/FishCounter", "Menus/DressUp"}) {
+        SCOPED_TRACE(path);
+        const engine::Rect r = Find(path)->GetComponent<engine::Image>()->screenRect();
+        EXPECT_GE(r.xMin(), w / 2);
+        EXPECT_LE(r.xMax(), w);
+        EXPECT_GE(r.yMin(), 0.0f);
+        EXPECT_LE(r.yMax(), h);
+        EXPECT_LT((r.center().y - h / 2) * (stickY - h / 2), 0.0f) << "on the edge away from the stick";
+        EXPECT_FALSE(r.Overlaps(centre));
+        for (const engine::Rect& other : placed) EXPECT_FALSE(r.Overlaps(other));
+        placed.push_back(r);
+    }
 }
 
 }  // namespace
