@@ -22,15 +22,21 @@ void PausePanel::OnEnable() {
 
 void PausePanel::OnDisable() {
     RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
+    if (_stoppedTime) {
+        _stoppedTime = false;
+        KvGlobalTimeManagerEvent::DoRealTime();
+    }
 }
 
 void PausePanel::EnablePanel() {
     KvUIPanel::EnablePanel();
+    _stoppedTime = true;
     KvGlobalTimeManagerEvent::StopTime();
 }
 
 void PausePanel::DisablePanel() {
     KvUIPanel::DisablePanel();
+    _stoppedTime = false;
     KvGlobalTimeManagerEvent::DoRealTime();
 }
 

@@ -25,6 +25,8 @@ class HomeButton : public KvUIButton {};
 
 // Stops game time while shown and restores it when hidden; Home goes back to the menu through the
 // loading screen. Listens for as long as it is enabled, so it must show an object other than its own.
+// A panel that goes away while open (the scene is left under it) lets go of the stop, so the next
+// scene does not start frozen.
 class PausePanel : public KvUIPanel, public Korvane::Tools::Events::IKvEventListener<KvUIButtonEvent> {
 public:
     void OnEnable() override;
@@ -35,4 +37,7 @@ public:
 
 private:
     static GameManager* Manager();
+
+    // Set while this panel holds game time stopped.
+    bool _stoppedTime = false;
 };

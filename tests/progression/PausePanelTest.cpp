@@ -124,6 +124,14 @@ TEST_F(ShippedPauseTest, HomeRestoresTimeAndLeavesTheHouseForTheMenu) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(ShippedPauseTest, LeavingTheSceneWhilePausedDoesNotFreezeTheNextOne) {
+    ASSERT_TRUE(Tap("Menus/Pause"));
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    sandbox.engine().scenes().LoadNow("MainMenu");
+    sandbox.Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 // The corner buttons stay clear of the view centre and of each other.
 TEST_F(ShippedPauseTest, PauseFishAndDressUpSitInTheTopRightCorner) {
     const float w = static_cast<float>(engine::Screen::width());
