@@ -22,21 +22,31 @@ void PausePanel::OnEnable() {
 
 void PausePanel::OnDisable() {
     RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
-    if (_stoppedTime) {
-        _stoppedTime = false;
-        KvGlobalTimeManagerEvent::DoRealTime();
-    }
+    if (_open) Release();
 }
 
 void PausePanel::EnablePanel() {
     KvUIPanel::EnablePanel();
-    _stoppedTime = true;
+    if (!_open) {
+        _open = true;
+        _cursorBefore = engine::Cursor::lockState();
+        engine::Cursor::SetLockState(engine::CursorLockMode::None);
+    }
     KvGlobalTimeManagerEvent::StopTime();
 }
 
 void PausePanel::DisablePanel() {
     KvUIPanel::DisablePanel();
-    _stoppedTime = false;
+    if (_open) {
+        Release();
+    } else {
+        KvGlobalTimeManagerEvent::DoRealTime();
+    }
+}
+
+void PausePanel::Release() {
+    _open = false;
+    engine::Cursor::SetLockState(_cursorBefore);
     KvGlobalTimeManagerEvent::DoRealTime();
 }
 

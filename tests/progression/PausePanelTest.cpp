@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Cursor.h"
 #include "engine/math/Rect.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
@@ -129,6 +130,27 @@ TEST_F(ShippedPauseTest, LeavingTheSceneWhilePausedDoesNotFreezeTheNextOne) {
     ASSERT_EQ(engine::Time::timeScale(), 0.0f);
     sandbox.engine().scenes().LoadNow("MainMenu");
     sandbox.Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// On the desktop the look holds the mouse; the key reaches the panel and the open panel frees the mouse.
+TEST_F(ShippedPauseTest, TheEscapeKeyOpensAndClosesThePauseAndTheOpenPanelFreesTheCursor) {
+    ASSERT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked) << "the look holds it";
+    PressKey("escape");
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None);
+
+    PressKey("escape");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
+}
+
+TEST_F(ShippedPauseTest, TheKeyDoesNothingWhileTheCatFallsAsleep) {
+    ASSERT_TRUE(Tap("Menus/DressUp"));
+    PressKey("escape");
+    EXPECT_FALSE(PanelShown()) << "the sleep overlay covers the pause button";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 

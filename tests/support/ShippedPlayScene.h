@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/Project.h"
@@ -55,6 +56,14 @@ protected:
         SceneObject* object = Find(path);
         Button* button = object ? object->GetComponent<Button>() : nullptr;
         return button && engine::test::Tap(sandbox, *button);
+    }
+
+    // Presses and releases a key, one frame each.
+    void PressKey(const std::string& key) {
+        sandbox.engine().Module<InputModule>().SetKey(key, true);
+        sandbox.Step();
+        sandbox.engine().Module<InputModule>().SetKey(key, false);
+        sandbox.Step();
     }
 
     Sandbox sandbox;
