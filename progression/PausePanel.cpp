@@ -25,23 +25,20 @@ void PausePanel::OnDisable() {
     if (_open) Release();
 }
 
+// The panel holds one stop at most, so a second opening or closing never touches a stop that
+// another panel holds.
 void PausePanel::EnablePanel() {
     KvUIPanel::EnablePanel();
-    if (!_open) {
-        _open = true;
-        _cursorBefore = engine::Cursor::lockState();
-        engine::Cursor::SetLockState(engine::CursorLockMode::None);
-    }
+    if (_open) return;
+    _open = true;
+    _cursorBefore = engine::Cursor::lockState();
+    engine::Cursor::SetLockState(engine::CursorLockMode::None);
     KvGlobalTimeManagerEvent::StopTime();
 }
 
 void PausePanel::DisablePanel() {
     KvUIPanel::DisablePanel();
-    if (_open) {
-        Release();
-    } else {
-        KvGlobalTimeManagerEvent::DoRealTime();
-    }
+    if (_open) Release();
 }
 
 void PausePanel::Release() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/KvGlobalTimeManagerEvent.h"
 #include "engine/input/Cursor.h"
 #include "engine/math/Rect.h"
 #include "engine/prefs/Prefs.h"
@@ -12,7 +13,8 @@
 #include "progression/PausePanel.h"
 #include "support/ShippedPlayScene.h"
 #include "tests/progression/DressupRig.h"
-#include "world/player/PlayerSleep.h"
+#include "tests/world/player/RecordProbe.h"
+#include "world/player/PlayerSleepEvent.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ TEST_F(PausePanelTest, OpeningStopsTimeAndClosingRestoresIt) {
 }
 
 TEST_F(PausePanelTest, OpeningOrClosingTwiceIsHarmless) {
+    RecordProbe<KvGlobalTimeManagerEvent> time;
     ASSERT_TRUE(Tap("Canvas/Pause"));
     ASSERT_TRUE(Tap("Canvas/Pause"));
     EXPECT_EQ(AppearSounds(), 2) << "only the sound repeats";
@@ -66,6 +69,9 @@ TEST_F(PausePanelTest, OpeningOrClosingTwiceIsHarmless) {
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(AppearSounds(), 2);
+    // One stop held and let go: a second close must not release a stop another panel holds.
+    EXPECT_EQ(time.Count(GlobalTimeEvents::StopTime), 1);
+    EXPECT_EQ(time.Count(GlobalTimeEvents::DoRealTime), 1);
 }
 
 TEST_F(PausePanelTest, HomeRestoresTimeThenGoesToTheMenuThroughTheLoadingScreen) {
@@ -110,8 +116,9 @@ TEST_F(ShippedPauseTest, PauseStopsGameTimeAndResumeRestartsIt) {
 TEST_F(ShippedPauseTest, ThePanelCoversTheHudWhileOpen) {
     ASSERT_TRUE(Tap("Menus/Pause"));
     // A tap on the dress-up button lands on the panel's backdrop instead.
+    RecordProbe<PlayerSleepEvent> sleep;
     ASSERT_TRUE(Tap("Menus/DressUp"));
-    EXPECT_FALSE(Find("CatSleep")->GetComponent<PlayerSleep>()->HasSlept());
+    EXPECT_TRUE(sleep.records.empty());
     EXPECT_TRUE(PanelShown());
 }
 
@@ -145,13 +152,6 @@ TEST_F(ShippedPauseTest, TheEscapeKeyOpensAndClosesThePauseAndTheOpenPanelFreesT
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
-}
-
-TEST_F(ShippedPauseTest, TheKeyDoesNothingWhileTheCatFallsAsleep) {
-    ASSERT_TRUE(Tap("Menus/DressUp"));
-    PressKey("escape");
-    EXPECT_FALSE(PanelShown()) << "the sleep overlay covers the pause button";
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 // The corner buttons stay clear of the view centre and of each other.

@@ -96,6 +96,20 @@ TEST_F(FishCurrencyTest, TheSameBalanceAgainToastsPlusZero) {
     EXPECT_EQ(Label(), "100");
 }
 
+TEST_F(FishCurrencyTest, ACountLeftRunningWhileHiddenDoesNotOverwriteTheBalanceShownOnReturn) {
+    PlayerPrefManager::SetCurrencyFish(150);
+    sandbox.StepSeconds(0.7f);  // counting
+    counter->gameObject()->SetActive(false);
+    PlayerPrefManager::SetCurrencyFish(300);
+    counter->gameObject()->SetActive(true);
+    EXPECT_EQ(Label(), "300");
+    sandbox.StepSeconds(1.0f);
+    EXPECT_EQ(Label(), "300") << "the old count is dropped";
+    EXPECT_FALSE(IconPunching());
+    PlayerPrefManager::SetCurrencyFish(310);
+    EXPECT_EQ(Toast(), "+10") << "later changes count from the balance shown";
+}
+
 TEST(CoinCurrencyTest, FollowsTheCoinListOnly) {
     engine::test::Sandbox sandbox;
     PlayerPrefManager::SetCurrencyCoin(5);
