@@ -30,7 +30,8 @@ TEST_F(ShippedDressUpButtonTest, APressSendsTheCatToSleepForDressUpOnce) {
 
 // The knock-out handler is what turns the record into the load.
 TEST_F(ShippedDressUpButtonTest, TheButtonLeadsToTheDressUpScene) {
-    if (!engine::TypeRegistry::Get().Find("PlayerSleep")) GTEST_SKIP() << "no knock-out handler in this build";
+    if (!engine::TypeRegistry::Get().Find("PlayerSleep"))
+        GTEST_SKIP() << "no knock-out handler in this build";
     ASSERT_TRUE(Tap("Menus/DressUp"));
     std::vector<std::string> passed;
     ASSERT_TRUE(ReachScene("DressUp", &passed));
