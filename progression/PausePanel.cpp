@@ -22,15 +22,28 @@ void PausePanel::OnEnable() {
 
 void PausePanel::OnDisable() {
     RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
+    if (_open) Release();
 }
 
+// The panel holds one stop at most, so a second opening or closing never touches a stop that
+// another panel holds.
 void PausePanel::EnablePanel() {
     KvUIPanel::EnablePanel();
+    if (_open) return;
+    _open = true;
+    _cursorBefore = engine::Cursor::lockState();
+    engine::Cursor::SetLockState(engine::CursorLockMode::None);
     KvGlobalTimeManagerEvent::StopTime();
 }
 
 void PausePanel::DisablePanel() {
     KvUIPanel::DisablePanel();
+    if (_open) Release();
+}
+
+void PausePanel::Release() {
+    _open = false;
+    engine::Cursor::SetLockState(_cursorBefore);
     KvGlobalTimeManagerEvent::DoRealTime();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/IKvEventListener.h"
+#include "engine/input/Cursor.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/ui/KvUIButton.h"
 #include "framework/ui/KvUIButtonEvent.h"
@@ -25,6 +26,9 @@ class HomeButton : public KvUIButton {};
 
 // Stops game time while shown and restores it when hidden; Home goes back to the menu through the
 // loading screen. Listens for as long as it is enabled, so it must show an object other than its own.
+// While open it frees the cursor the look holds, so a mouse can reach its buttons. A panel that goes
+// away while open (the scene is left under it) lets go of the stop, so the next scene does not start
+// frozen.
 class PausePanel : public KvUIPanel, public Korvane::Tools::Events::IKvEventListener<KvUIButtonEvent> {
 public:
     void OnEnable() override;
@@ -35,4 +39,11 @@ public:
 
 private:
     static GameManager* Manager();
+
+    // Lets go of the stop and gives the cursor back, once per opening.
+    void Release();
+
+    // Set while this panel holds game time stopped and the cursor free.
+    bool _open = false;
+    engine::CursorLockMode _cursorBefore = engine::CursorLockMode::None;
 };

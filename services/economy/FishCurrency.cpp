@@ -35,16 +35,20 @@ void FishCurrency::ShowLabel(int value) {
 
 void FishCurrency::SetupCurrency(int value) {
     if (_instant) {
-        ShowLabel(value);
-        _currentValue = value;
         _instant = false;
+        Instant(value);
         return;
     }
     SetToast(value - _currentValue);
     SetTween(value);
 }
 
+// A count left running while the counter was hidden would later write its stale target over this.
 void FishCurrency::Instant(int value) {
+    if (_updateTween.IsActive()) {
+        _updateTween.Kill();
+        StopPunchLoop();
+    }
     ShowLabel(value);
     _currentValue = value;
 }

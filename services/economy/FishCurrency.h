@@ -9,7 +9,8 @@
 #include "services/economy/BaseCurrencyUiHandler.h"
 
 // The fish counter makes each change visible: a toast with the difference at once, then, after a
-// delay, a count to the new balance while the fish icon punches. Enabling shows the balance at once.
+// delay, a count to the new balance while the fish icon punches. Enabling shows the balance at once
+// and drops a count still running from before.
 class FishCurrency : public BaseCurrencyUiHandler {
 public:
     static void Reflect(engine::TypeBuilder<FishCurrency>& r);

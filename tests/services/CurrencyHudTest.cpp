@@ -10,6 +10,7 @@
 #include "services/economy/FishCurrency.h"
 #include "services/economy/PlayerPrefManager.h"
 #include "support/Sandbox.h"
+#include "support/ShippedPlayScene.h"
 
 namespace {
 
@@ -95,6 +96,20 @@ TEST_F(FishCurrencyTest, TheSameBalanceAgainToastsPlusZero) {
     EXPECT_EQ(Label(), "100");
 }
 
+TEST_F(FishCurrencyTest, ACountLeftRunningWhileHiddenDoesNotOverwriteTheBalanceShownOnReturn) {
+    PlayerPrefManager::SetCurrencyFish(150);
+    sandbox.StepSeconds(0.7f);  // counting
+    counter->gameObject()->SetActive(false);
+    PlayerPrefManager::SetCurrencyFish(300);
+    counter->gameObject()->SetActive(true);
+    EXPECT_EQ(Label(), "300");
+    sandbox.StepSeconds(1.0f);
+    EXPECT_EQ(Label(), "300") << "the old count is dropped";
+    EXPECT_FALSE(IconPunching());
+    PlayerPrefManager::SetCurrencyFish(310);
+    EXPECT_EQ(Toast(), "+10") << "later changes count from the balance shown";
+}
+
 TEST(CoinCurrencyTest, FollowsTheCoinListOnly) {
     engine::test::Sandbox sandbox;
     PlayerPrefManager::SetCurrencyCoin(5);
@@ -110,6 +125,45 @@ TEST(CoinCurrencyTest, FollowsTheCoinListOnly) {
     EXPECT_EQ(coins->currencyText->text(), "9");
     hud->SetActive(false);
     EXPECT_EQ(CoinCurrencyEventManager::OnCoinCurrencyUpdate.Count(), 0u);
+}
+
+// The fish counter as shipped in the house.
+class ShippedFishCounterTest : public engine::test::ShippedPlayScene {
+protected:
+    static std::string Text(const std::string& path) {
+        return Find(path)->GetComponent<engine::Text>()->text();
+    }
+};
+
+TEST_F(ShippedFishCounterTest, EarningFishToastsAndCountsOnTheHouseCounter) {
+    EXPECT_EQ(Text("Menus/FishCounter/Amount"), "0");
+    EXPECT_FALSE(Find("Menus/FishCounter/Toast")->activeSelf()) << "no toast on entry";
+    const engine::Vector3 iconScale = Find("Menus/FishCounter/Icon")->transform()->localScale();
+
+    PlayerPrefManager::SetCurrencyFish(PlayerPrefManager::CurrencyFish() + 50);
+    sandbox.Step();
+    EXPECT_TRUE(Find("Menus/FishCounter/Toast")->activeSelf()) << "the toast plays";
+    EXPECT_EQ(Text("Menus/FishCounter/Toast"), "+50");
+    EXPECT_EQ(Text("Menus/FishCounter/Amount"), "0") << "the count waits";
+
+    sandbox.StepSeconds(0.7f);
+    const int counting = std::stoi(Text("Menus/FishCounter/Amount"));
+    EXPECT_GT(counting, 0);
+    EXPECT_LT(counting, 50);
+    EXPECT_NE(Find("Menus/FishCounter/Icon")->transform()->localScale(), iconScale) << "the fish punches";
+
+    sandbox.StepSeconds(1.0f);
+    EXPECT_EQ(Text("Menus/FishCounter/Amount"), "50");
+    EXPECT_EQ(Find("Menus/FishCounter/Icon")->transform()->localScale(), engine::Vector3::one());
+    EXPECT_FALSE(Find("Menus/FishCounter/Toast")->activeSelf()) << "the toast is gone";
+}
+
+TEST_F(ShippedFishCounterTest, TheHouseCounterShowsTheStoredBalanceOnEntry) {
+    PlayerPrefManager::SetCurrencyFish(320);
+    sandbox.engine().scenes().LoadNow("Level 1");
+    sandbox.Step(2);
+    EXPECT_EQ(Text("Menus/FishCounter/Amount"), "320");
+    EXPECT_FALSE(Find("Menus/FishCounter/Toast")->activeSelf());
 }
 
 }  // namespace
