@@ -26,7 +26,8 @@ int RunDesktop(const DesktopRunOptions& o) {
     config.manualClock = false;
     engine::Engine engine(config);
     std::string error;
-    auto session = engine::DesktopSession::Open(engine, {}, error);
+    auto session =
+        engine::DesktopSession::Open(engine, {.fullscreen = o.fullscreen, .vsync = !o.uncapped}, error);
     if (!session) {
         std::fprintf(stderr, "housecat: %s\n", error.c_str());
         return kNoWindow;
@@ -35,13 +36,19 @@ int RunDesktop(const DesktopRunOptions& o) {
     if (first.empty()) throw engine::ContentError(engine.project().file() + ": no first scene");
     if (!o.script.empty()) {
         engine::DataDocument script = engine::DataDocument::ParseFile(o.script);
-        engine.Module<engine::InputModule>().Play(engine::ScriptedInput::FromJson(script.root().Dump(), o.script));
+        engine.Module<engine::InputModule>().Play(
+            engine::ScriptedInput::FromJson(script.root().Dump(), o.script));
     }
     engine.scenes().LoadNow(first);
-    bool ok = session->Run({.frames = o.frames, .seconds = o.seconds, .screenshot = o.screenshot});
+    bool ok = session->Run(
+        {.frames = o.frames, .seconds = o.seconds, .screenshot = o.screenshot, .uncapped = o.uncapped});
     const engine::FrameStats& s = session->stats();
-    std::printf("ran %d frames from scene '%s'; frame time median %.2f ms, 95th percentile %.2f ms\n",
-                s.frames, first.c_str(), s.medianMs, s.p95Ms);
+    std::string pace =
+        session->frameCap() > 0.0
+            ? "capped at " + std::to_string(static_cast<int>(session->frameCap() + 0.5)) + " fps"
+            : std::string("uncapped");
+    std::printf("ran %d frames (%s) from scene '%s'; frame time median %.2f ms, 95th percentile %.2f ms\n",
+                s.frames, pace.c_str(), first.c_str(), s.medianMs, s.p95Ms);
     if (!o.screenshot.empty() && ok) std::printf("screenshot written to %s\n", o.screenshot.c_str());
     return ok ? 0 : 1;
 }

@@ -15,6 +15,8 @@ struct DesktopRunOptions {
     uint32_t seed = 12345;
     int frames = -1;
     float seconds = -1.0f;
+    bool uncapped = false;
+    bool fullscreen = false;
 };
 
 // True when a window can be opened here (a display, or SDL's offscreen driver).

@@ -6,9 +6,9 @@
 #include "Demo.h"
 #include "app/DesktopRun.h"
 #include "engine/core/Engine.h"
+#include "engine/data/DataNode.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/data/DataNode.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManagerImpl.h"
 
@@ -27,6 +27,8 @@ struct Options {
     std::string demoFile = "demo/demo.json";
     std::string script;
     std::string screenshot;
+    bool uncapped = false;
+    bool fullscreen = false;
 };
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -44,12 +46,15 @@ int RunHeadless(const Options& o) {
     if (first.empty()) throw engine::ContentError(engine.project().file() + ": no first scene");
     if (!o.script.empty()) {
         engine::DataDocument check = engine::DataDocument::ParseFile(o.script);
-        engine.Module<engine::InputModule>().Play(engine::ScriptedInput::FromJson(check.root().Dump(), o.script));
+        engine.Module<engine::InputModule>().Play(
+            engine::ScriptedInput::FromJson(check.root().Dump(), o.script));
     }
     std::unique_ptr<Demo> demo;
     if (o.demo) demo = std::make_unique<Demo>(engine, engine.config().assetsDir + "/" + o.demoFile);
     engine.scenes().LoadNow(first);
-    int frames = o.frames >= 0 ? o.frames : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);
+    int frames = o.frames >= 0
+                     ? o.frames
+                     : (o.seconds >= 0.0f ? static_cast<int>(o.seconds / kHeadlessFrame + 0.5f) : 600);
     if (demo && o.frames < 0 && o.seconds < 0.0f) frames = 60 * 60 * 10;
     int ran = 0;
     for (; ran < frames && !engine.quitRequested(); ++ran) {
@@ -63,8 +68,19 @@ int RunHeadless(const Options& o) {
         std::fputs(demo->ReportText().c_str(), stdout);
         return demo->report().finished ? 0 : 3;
     }
-    std::printf("ran %d frames (%.2f s of game time) from scene '%s'\n", ran, engine::Time::time(), first.c_str());
+    std::printf("ran %d frames (%.2f s of game time) from scene '%s'\n", ran, engine::Time::time(),
+                first.c_str());
     return 0;
+}
+
+std::string ScreenshotWithoutWindow(const Options& o) {
+    std::string why = o.headless ? "--headless runs without one"
+                      : o.demo   ? "--demo runs without one"
+                      : housecat::CanOpenWindow()
+                          ? "the window could not be opened"
+                          : "there is no display (no DISPLAY or WAYLAND_DISPLAY; run under "
+                            "xvfb-run, or set SDL_VIDEODRIVER=offscreen)";
+    return "housecat: --screenshot needs a window to draw in, and " + why + "; nothing was run or written\n";
 }
 
 // The window when there is a display; kNoWindow sends the run to the headless path.
@@ -78,7 +94,9 @@ int RunWindowed(const Options& o) {
                                  .offline = o.offline,
                                  .seed = o.seed,
                                  .frames = o.frames,
-                                 .seconds = o.seconds});
+                                 .seconds = o.seconds,
+                                 .uncapped = o.uncapped,
+                                 .fullscreen = o.fullscreen});
 }
 
 }  // namespace
@@ -88,7 +106,8 @@ int main(int argc, char** argv) {
     Options o;
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--frames", o.frames, "Frames to run, then exit");
-    app.add_option("--seconds", o.seconds, "Seconds of game time to run, then exit");
+    app.add_option("--seconds", o.seconds,
+                   "Seconds to run, then exit (game time headless, real time in a window)");
     app.add_option("--scene", o.scene, "Start in this scene");
     app.add_option("--data-dir", o.dataDir, "Folder for saved data");
     app.add_option("--assets", o.assetsDir, "Folder holding project.json");
@@ -97,7 +116,11 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", o.demo, "Play the scripted demo and print a report");
     app.add_option("--demo-steps", o.demoFile, "Demo steps, relative to the assets folder");
     app.add_option("--script", o.script, "Scripted input timeline (JSON)");
-    app.add_option("--screenshot", o.screenshot, "Write the last frame drawn to this PNG file");
+    app.add_option("--screenshot", o.screenshot,
+                   "Write the last frame drawn to this PNG file (needs a window)");
+    app.add_flag("--uncapped", o.uncapped,
+                 "Windowed: draw frames as fast as possible (no vsync, no frame cap)");
+    app.add_flag("--fullscreen", o.fullscreen, "Windowed: start full-screen (F11 toggles)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -106,7 +129,7 @@ int main(int argc, char** argv) {
     try {
         if (int code = RunWindowed(o); code != housecat::kNoWindow) return code;
         if (!o.screenshot.empty()) {
-            std::fprintf(stderr, "housecat: --screenshot needs a window (a display, or SDL_VIDEODRIVER=offscreen)\n");
+            std::fprintf(stderr, "%s", ScreenshotWithoutWindow(o).c_str());
             return housecat::kNoWindow;
         }
         return RunHeadless(o);

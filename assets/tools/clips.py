@@ -71,6 +71,7 @@ def main():
         "granny_hurt_2": tone([260, 180], 0.4, sweep=-0.8),
         "granny_attack_music": melody([a, a, g, a, c * 2, a] * 2, 0.18, volume=0.3),
         "granny_attack": noise(0.3, decay=10, seed=3),
+        "granny_run_alert": tone([880, 620, 880, 620], 0.8, volume=0.35, decay=1.0),
         "balloon_pop": noise(0.1, volume=0.6, decay=40, seed=4),
         "object_break": noise(0.4, volume=0.5, decay=8, seed=5),
         "walk": noise(0.5, volume=0.1, decay=0.5, seed=6),

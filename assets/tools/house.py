@@ -92,8 +92,11 @@ def house():
 
 def main():
     scene = {"objects": [
+        # Sky light from above, a warm floor bounce from below: no face of the house goes dark.
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
-         "components": [{"type": "Light", "intensity": 1.0}]},
+         "components": [{"type": "Light", "intensity": 1.0},
+                        {"type": "AmbientLight", "skyColor": [0.62, 0.63, 0.66, 1],
+                         "groundColor": [0.38, 0.34, 0.3, 1]}]},
         house(),
     ]}
     parts_dir = os.path.join(ASSETS, "scenes", "parts")

@@ -1,5 +1,6 @@
 #include "core/utilities/KvUtilities.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -38,15 +39,28 @@ bool IsAsciiLetter(char c) {
 
 // At least two digits, the sign in front: -1 gives "-01".
 std::string TwoDigits(long long n) {
+    // Negated as unsigned, which is defined for every n.
+    const unsigned long long magnitude =
+        n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%02lld", n < 0 ? "-" : "", n < 0 ? -n : n);
+    std::snprintf(buf, sizeof buf, "%s%02llu", n < 0 ? "-" : "", magnitude);
     return buf;
 }
+
+// Timers print up to this many seconds either way; past it (infinities too) they print the bound.
+constexpr double kTimerLimitSeconds = 1e9;
 
 engine::ParticleSystem* EffectOf(engine::SceneObject* copy) {
     if (!copy) return nullptr;
     if (auto* own = copy->GetComponent<engine::ParticleSystem>()) return own;
     return copy->GetComponentInChildren<engine::ParticleSystem>(true);
+}
+
+// The copy is no effect: it must not stay behind, one per call.
+engine::ParticleSystem* EffectOrDiscard(engine::SceneObject* copy) {
+    engine::ParticleSystem* effect = EffectOf(copy);
+    if (copy && !effect) engine::DestroyImmediate(copy);
+    return effect;
 }
 
 Vector3 SampleNear(const engine::Transform& transform, Vector3 (*offset)(const void*), const void* arg) {
@@ -111,7 +125,7 @@ void KvUtilities::PlayEffectAt(const engine::Template* effectTemplate,
     if (effect) {
         effect->transform()->SetPosition(pos);
     } else {
-        effect = EffectOf(engine::Instantiate(effectTemplate, pos, engine::Quaternion::identity()));
+        effect = EffectOrDiscard(engine::Instantiate(effectTemplate, pos, engine::Quaternion::identity()));
         if (!effect) return;
     }
     effect->Play();
@@ -121,7 +135,7 @@ void KvUtilities::PlayEffect(const engine::Template* effectTemplate,
                              engine::Ref<engine::ParticleSystem>& effect, engine::Transform* container) {
     if (!effectTemplate) return;
     if (!effect) {
-        effect = EffectOf(engine::Instantiate(effectTemplate, container, false));
+        effect = EffectOrDiscard(engine::Instantiate(effectTemplate, container, false));
         if (!effect) return;
     }
     engine::SceneObject* obj = effect->gameObject();
@@ -130,8 +144,10 @@ void KvUtilities::PlayEffect(const engine::Template* effectTemplate,
 }
 
 std::string KvUtilities::ToTimerString(float value) {
-    const auto minutes = static_cast<long long>(std::floor(value / 60.0f));
-    const auto seconds = static_cast<long long>(std::floor(std::fmod(value, 60.0f)));
+    if (std::isnan(value)) return TwoDigits(0) + ":" + TwoDigits(0);
+    const double clamped = std::clamp(static_cast<double>(value), -kTimerLimitSeconds, kTimerLimitSeconds);
+    const auto minutes = static_cast<long long>(std::floor(clamped / 60.0));
+    const auto seconds = static_cast<long long>(std::floor(std::fmod(clamped, 60.0)));
     return TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
 

@@ -19,8 +19,9 @@ public:
     std::vector<int16_t> samples;
     std::string file;
 
-    // Reads a PCM WAV file; nullptr when it is not one.
-    static std::unique_ptr<AudioClip> FromWav(const std::string& file);
+    // Reads a 16-bit PCM WAV file; nullptr when it is not one, with the reason in `whyNot`
+    // ("bad header", "unsupported format", "data chunk past the end of the file", ...).
+    static std::unique_ptr<AudioClip> FromWav(const std::string& file, std::string* whyNot = nullptr);
 };
 
 }  // namespace engine

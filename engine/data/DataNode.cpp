@@ -1,5 +1,7 @@
 #include "engine/data/DataNode.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -27,13 +29,23 @@ bool DataNode::IsBool() const {
 bool DataNode::IsNumber() const {
     return node_ && J(node_).is_number();
 }
+namespace {
+// Whole and inside int64; the bounds are exact powers of two, so the comparison is exact and the
+// cast that follows is defined.
+bool WholeInt64(double d) {
+    constexpr double kTwo63 = 9223372036854775808.0;
+    return d >= -kTwo63 && d < kTwo63 && d == std::trunc(d);
+}
+bool BeyondInt64(const json& j) {
+    return j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX);
+}
+}  // namespace
+
 bool DataNode::IsInteger() const {
     if (!node_) return false;
     const json& j = J(node_);
-    if (j.is_number_integer()) return true;
-    if (!j.is_number_float()) return false;
-    double d = j.get<double>();
-    return d == static_cast<double>(static_cast<int64_t>(d));
+    if (j.is_number_integer()) return !BeyondInt64(j);
+    return j.is_number_float() && WholeInt64(j.get<double>());
 }
 bool DataNode::IsString() const {
     return node_ && J(node_).is_string();
@@ -51,7 +63,11 @@ bool DataNode::AsBool() const {
 }
 
 int64_t DataNode::AsInt() const {
-    if (!IsInteger()) Fail("expected an integer");
+    if (!IsInteger()) {
+        const bool whole =
+            IsNumber() && (J(node_).is_number_integer() || std::trunc(AsDouble()) == AsDouble());
+        Fail(whole ? "integer out of range (" + Dump() + ")" : "expected an integer");
+    }
     const json& j = J(node_);
     return j.is_number_float() ? static_cast<int64_t>(j.get<double>()) : j.get<int64_t>();
 }

@@ -55,6 +55,8 @@ const char* ButtonFor(int button) {
 
 DesktopInput::DesktopInput(Engine& engine, DesktopWindow& window)
     : engine_(engine), input_(engine.Module<InputModule>()), window_(window) {
+    // A window means a desk: keys and mouse until a touch or a controller says otherwise.
+    input_.UseSource(InputSource::KeyboardMouse);
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!controllersStarted_) Log::Warn(std::string("no game controller support: ") + SDL_GetError());
     SyncScreenSize();
@@ -93,6 +95,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
             bool down = event.type == SDL_KEYDOWN;
             std::string name = KeyName(event.key.keysym.sym);
             if (down && name == "escape" && captured_) released_ = true;
+            if (down && name == "f11") ToggleFullscreen();
             input_.SetKey(name, down);
             break;
         }
@@ -153,6 +156,13 @@ void DesktopInput::HandleWindow(const SDL_Event& event) {
     }
 }
 
+void DesktopInput::ToggleFullscreen() {
+    if (!window_.SetFullscreen(!window_.fullscreen())) {
+        Log::Warn(std::string("full-screen refused: ") + SDL_GetError());
+    }
+    SyncScreenSize();
+}
+
 void DesktopInput::SyncScreenSize() {
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
@@ -172,7 +182,8 @@ void DesktopInput::HandleMouseButton(const SDL_Event& event, bool down) {
         released_ = false;
         return;
     }
-    input_.SetMouseButton(button, down);
+    const bool touch = event.button.which == SDL_TOUCH_MOUSEID;
+    input_.SetMouseButton(button, down, touch ? InputSource::Touch : InputSource::KeyboardMouse);
 }
 
 void DesktopInput::HandleMouseMotion(const SDL_Event& event) {
@@ -181,8 +192,10 @@ void DesktopInput::HandleMouseMotion(const SDL_Event& event) {
     window_.DrawableSize(dw, dh);
     float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
     float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+    const bool touch = event.motion.which == SDL_TOUCH_MOUSEID;
     input_.AddMouseDelta(
-        {static_cast<float>(event.motion.xrel) * sx, -static_cast<float>(event.motion.yrel) * sy});
+        {static_cast<float>(event.motion.xrel) * sx, -static_cast<float>(event.motion.yrel) * sy},
+        touch ? InputSource::Touch : InputSource::KeyboardMouse);
     if (captured_) {
         input_.SetMousePosition({static_cast<float>(dw) * 0.5f, static_cast<float>(dh) * 0.5f});
     } else {
@@ -196,6 +209,7 @@ void DesktopInput::HandleControllerButton(int button, bool down) {
     if (!name) return;
     int& held = heldButtons_[name];
     held = std::max(0, held + (down ? 1 : -1));
+    if (down) input_.UseSource(InputSource::Controller);
     input_.SetVirtualButton(name, held > 0);
 }
 
@@ -210,6 +224,8 @@ void DesktopInput::UpdateSticks(float unscaledDt) {
         rt = std::max(rt, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0f);
     }
     if (controllers_.empty()) return;
+    if (lx != 0 || ly != 0 || rx != 0 || ry != 0 || lt > kTriggerPressed || rt > kTriggerPressed)
+        input_.UseSource(InputSource::Controller);
     input_.SetVirtualAxis("Horizontal", std::clamp(lx, -1.0f, 1.0f));
     input_.SetVirtualAxis("Vertical", std::clamp(ly, -1.0f, 1.0f));
     // The look axes are per-frame deltas, so the stick's rate is turned into this frame's share,

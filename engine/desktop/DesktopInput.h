@@ -14,10 +14,11 @@ class InputModule;
 class DesktopWindow;
 
 // Turns SDL events into the engine's input and application events: keys by lower-case name, mouse
-// buttons, position (pixels from the bottom-left) and deltas, typed text for the focused text field, the left
-// and right sticks and face buttons of game controllers onto the joystick names, window size onto the screen,
-// focus onto pause, and the close button onto quit. The mouse is captured (relative mode) while the game
-// locks the cursor; Escape lets it go until the next click in the window.
+// buttons, position (pixels from the bottom-left) and deltas, typed text for the focused text field,
+// the left and right sticks and face buttons of game controllers onto the joystick names, window size
+// onto the screen, focus onto pause, and the close button onto quit. F11 toggles full-screen. The
+// mouse is captured (relative mode) while the game locks the cursor; Escape lets it go until the next
+// click in the window.
 class DesktopInput {
 public:
     DesktopInput(Engine& engine, DesktopWindow& window);
@@ -41,6 +42,7 @@ private:
     void UpdateSticks(float unscaledDt);
     void UpdateCapture();
     void SetCaptured(bool on);
+    void ToggleFullscreen();
     void SyncScreenSize();
     bool AdClosePressed(int x, int y);
 

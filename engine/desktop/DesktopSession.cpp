@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/FrameLimiter.h"
 #include "engine/desktop/MixerAudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/render/gl/RenderModule.h"
@@ -38,6 +41,7 @@ std::unique_ptr<DesktopSession> DesktopSession::Open(Engine& engine, const Windo
     }
     DesktopWindow& w = *window;
     std::unique_ptr<DesktopSession> session(new DesktopSession(engine));
+    session->window_ = &w;
     engine.Module<RenderModule>().SetSurface(std::move(window));
     session->input_ = std::make_unique<DesktopInput>(engine, w);
     std::string audioError;
@@ -60,23 +64,31 @@ DesktopSession::~DesktopSession() {
 
 bool DesktopSession::Run(const DesktopRunLimits& limits) {
     RenderModule& render = engine_.Module<RenderModule>();
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
-    Uint64 last = start;
+    auto secondsSinceStart = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    };
+    FrameLimiter limiter = limits.uncapped
+                               ? FrameLimiter(0.0)
+                               : FrameLimiter::ForDisplay(window_->refreshRate(), window_->vsync());
+    frameCap_ = limiter.capped() ? 1.0 / limiter.interval() : 0.0;
+    double last = 0.0;
     std::vector<double> frameMs;
     float dt = 0.0f;
     for (int frame = 0; !engine_.quitRequested(); ++frame) {
         if (limits.frames >= 0 && frame >= limits.frames) break;
-        double elapsed = static_cast<double>(last - start) / static_cast<double>(frequency);
-        if (limits.seconds >= 0.0f && elapsed >= limits.seconds) break;
+        if (limits.seconds >= 0.0f && last >= limits.seconds) break;
+        if (double wait = limiter.WaitBeforeNextFrame(secondsSinceStart()); wait > 0.0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        limiter.FrameStarted(secondsSinceStart());
         bool lastFrame = limits.frames >= 0 && frame == limits.frames - 1;
         if (!limits.screenshot.empty() && (lastFrame || limits.frames < 0)) render.CaptureNextFrame();
         input_->Poll(dt);
         engine_.Frame(dt);
-        Uint64 now = SDL_GetPerformanceCounter();
-        double seconds = static_cast<double>(now - last) / static_cast<double>(frequency);
-        frameMs.push_back(seconds * 1000.0);
-        dt = std::min(static_cast<float>(seconds), kLongestFrame);
+        double now = secondsSinceStart();
+        frameMs.push_back((now - last) * 1000.0);
+        dt = std::min(static_cast<float>(now - last), kLongestFrame);
         last = now;
     }
     stats_ = FrameStats::From(std::move(frameMs));

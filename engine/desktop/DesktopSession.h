@@ -16,6 +16,7 @@ struct DesktopRunLimits {
     int frames = -1;         // stop after this many frames (negative: no limit)
     float seconds = -1.0f;   // stop after this much real time (negative: no limit)
     std::string screenshot;  // PNG of the last frame, when set
+    bool uncapped = false;   // frames as fast as they come (benchmarks), not paced to the display
 };
 
 struct FrameStats {
@@ -42,13 +43,18 @@ public:
     // screenshot could not be written.
     bool Run(const DesktopRunLimits& limits);
     const FrameStats& stats() const { return stats_; }
+    // The frame rate the last run was held to; 0 when it ran uncapped.
+    double frameCap() const { return frameCap_; }
     DesktopInput& input() { return *input_; }
 
 private:
     explicit DesktopSession(Engine& engine);
     Engine& engine_;
+    // Owned by the render module, which keeps it until this session ends.
+    DesktopWindow* window_ = nullptr;
     std::unique_ptr<DesktopInput> input_;
     FrameStats stats_;
+    double frameCap_ = 0.0;
 };
 
 }  // namespace engine

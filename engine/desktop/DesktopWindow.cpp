@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace engine {
 
 namespace {
+// Below this the HUD no longer fits at any scale.
+constexpr int kMinWidth = 480;
+constexpr int kMinHeight = 270;
+
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -35,12 +40,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     if (!w->window_) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, std::min(kMinWidth, options.width),
+                             std::min(kMinHeight, options.height));
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -73,6 +81,28 @@ void DesktopWindow::DrawableSize(int& width, int& height) const {
 
 void DesktopWindow::WindowSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
+}
+
+bool DesktopWindow::SetFullscreen(bool on) {
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool DesktopWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool DesktopWindow::vsync() const {
+    // Offscreen drawing accepts a swap interval but has no display to wait for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0) return false;
+    return SDL_GL_GetSwapInterval() != 0;
+}
+
+int DesktopWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 unsigned DesktopWindow::id() const {

@@ -9,11 +9,13 @@ struct SDL_Window;
 
 namespace engine {
 
+// The window opens at this size and can then be resized or made full-screen (F11) by the player.
 struct WindowOptions {
     std::string title = "House Cat";
     int width = 1280;
     int height = 720;
     bool hidden = false;
+    bool fullscreen = false;
     bool vsync = true;
 };
 
@@ -32,6 +34,14 @@ public:
     void DrawableSize(int& width, int& height) const override;
     // The window's size in screen coordinates (mouse events use these).
     void WindowSize(int& width, int& height) const;
+    // Full-screen at the desktop's resolution, or back to the window it was. False when the
+    // video driver refused.
+    bool SetFullscreen(bool on);
+    bool fullscreen() const;
+    // Swaps wait for the display: the swap interval the driver accepted is not 0.
+    bool vsync() const;
+    // The display's refresh rate in Hz, 0 when the driver does not say.
+    int refreshRate() const;
 
     SDL_Window* handle() const { return window_; }
     unsigned id() const;

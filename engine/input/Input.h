@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// What the player last drove the game with. Touch covers the on-screen stick and buttons; the HUD
+// lays itself out for it unless keys and mouse are in use.
+enum class InputSource { Touch = 0, KeyboardMouse = 1, Controller = 2 };
+
 // Keyboard, pointer and the virtual joystick's named axes and buttons for the current frame.
 // Key names are lower-case ("w", "space", "left shift", "escape"); mouse buttons are 0, 1, 2.
 // A name nothing provides reads as 0 or not pressed.
@@ -30,6 +34,9 @@ public:
     static bool GetButton(std::string_view button);
     static bool GetButtonDown(std::string_view button);
     static bool GetButtonUp(std::string_view button);
+
+    // Touch until a key, the mouse or a controller is used; follows each press or movement after that.
+    static InputSource lastSource();
 
     // The on-screen joystick and buttons write here.
     static void SetVirtualAxis(std::string_view axis, float value);

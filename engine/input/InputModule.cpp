@@ -91,20 +91,24 @@ void InputModule::OnInputPhase(float unscaledDt) {
 void InputModule::SetKey(const std::string& key, bool down) {
     if (down) {
         keys_.insert(key);
+        lastSource_ = InputSource::KeyboardMouse;
     } else {
         keys_.erase(key);
     }
 }
 
-void InputModule::SetMouseButton(int button, bool down) {
-    if (button >= 0 && button < 3) mouse_[button] = down;
+void InputModule::SetMouseButton(int button, bool down, InputSource from) {
+    if (button < 0 || button >= 3) return;
+    mouse_[button] = down;
+    if (down) lastSource_ = from;
 }
 
 void InputModule::SetMousePosition(Vector2 pixels) {
     mousePos_ = pixels;
 }
-void InputModule::AddMouseDelta(Vector2 pixels) {
+void InputModule::AddMouseDelta(Vector2 pixels, InputSource from) {
     pendingDelta_ += pixels;
+    if (pixels.x != 0.0f || pixels.y != 0.0f) lastSource_ = from;
 }
 
 void InputModule::SetVirtualAxis(const std::string& axis, float value) {
@@ -228,6 +232,10 @@ bool Input::GetButtonDown(std::string_view b) {
 bool Input::GetButtonUp(std::string_view b) {
     auto* m = Module();
     return m && m->ButtonUp(std::string(b));
+}
+InputSource Input::lastSource() {
+    auto* m = Module();
+    return m ? m->lastSource() : InputSource::Touch;
 }
 void Input::SetVirtualAxis(std::string_view a, float v) {
     if (auto* m = Module()) m->SetVirtualAxis(std::string(a), v);

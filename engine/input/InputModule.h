@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Vector2.h"
 
@@ -31,11 +32,15 @@ public:
     void OnAttach(Engine& engine) override;
     void OnInputPhase(float unscaledDt) override;
 
-    // Device feed (desktop events, scripts, tests).
+    // Device feed (desktop events, scripts, tests). A key press, a mouse press and mouse movement make
+    // their source the last one used; a touch seen as a pointer says so with `from`.
     void SetKey(const std::string& key, bool down);
-    void SetMouseButton(int button, bool down);
+    void SetMouseButton(int button, bool down, InputSource from = InputSource::KeyboardMouse);
     void SetMousePosition(Vector2 pixels);
-    void AddMouseDelta(Vector2 pixels);
+    void AddMouseDelta(Vector2 pixels, InputSource from = InputSource::KeyboardMouse);
+    // For feeds that write the virtual names themselves (a game controller).
+    void UseSource(InputSource source) { lastSource_ = source; }
+    InputSource lastSource() const { return lastSource_; }
     void SetVirtualAxis(const std::string& axis, float value);
     void SetVirtualButton(const std::string& button, bool pressed);
     // Presses a virtual button for exactly one frame.
@@ -87,6 +92,7 @@ private:
     Vector2 frameDelta_;
     std::unique_ptr<ScriptedInput> script_;
     double clock_ = 0.0;
+    InputSource lastSource_ = InputSource::Touch;
 };
 
 }  // namespace engine

@@ -82,8 +82,9 @@ void ScriptedInput::Apply(InputModule& input, double now) {
             case Event::Kind::Key: input.SetKey(e.name, e.down); break;
             case Event::Kind::Look: looks_.push_back({e.vector, e.at + e.duration}); break;
             case Event::Kind::Pointer:
+                // A scripted pointer stands for a finger on the phone's screen.
                 input.SetMousePosition(e.vector);
-                input.SetMouseButton(0, e.down);
+                input.SetMouseButton(0, e.down, InputSource::Touch);
                 break;
             case Event::Kind::Release: input.ReleaseAll(); break;
         }

@@ -12,7 +12,7 @@ class InputModule;
 // A timeline of input events in real seconds from when it starts playing: for tests and the
 // headless demo. JSON form: {"events": [{"at": 0.5, "axis": "Vertical", "value": 1}, ...]} with
 // one of "axis"+"value", "button"+"down", "tap" (a one-frame button press), "key"+"down",
-// "look": [dx, dy] (a pointer delta per frame) with "for" seconds, "pointer": [x, y] with "down".
+// "look": [dx, dy] (a pointer delta per frame) with "for" seconds, "pointer": [x, y] with "down" (a touch).
 class ScriptedInput {
 public:
     struct Event {

@@ -48,8 +48,8 @@ spdlog::level::level_enum ToSpd(Log::Level level) {
     return spdlog::level::err;
 }
 
-// The engine's own warnings and errors (failed hooks, bad content) go to this log too, so the log
-// switch and captures cover them.
+// The engine's own warnings and errors (failed hooks, bad content) go to this log too, so captures
+// see them; being warnings and errors, the switch never hides them.
 const bool gDiagnosticsRouted = [] {
     SetDiagnosticsSink([](bool isError, std::string_view message) {
         Log::Write(isError ? Log::Level::Error : Log::Level::Warn, message);
@@ -70,7 +70,7 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(Level level, std::string_view text) {
-    if (!gEnabled.load(std::memory_order_relaxed)) return;
+    if (level == Level::Info && !gEnabled.load(std::memory_order_relaxed)) return;
     logger().log(ToSpd(level), "{}", text);
     auto& c = captures();
     std::lock_guard lock(c.mutex);

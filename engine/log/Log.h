@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// The engine's log. One switch for the whole process: while it is off nothing is written anywhere,
-// captures included. Safe to call from any thread.
+// The engine's log. One switch for the whole process: while it is off informational lines are
+// dropped everywhere, captures included; warnings and errors are always written, so a fault is never
+// hidden by a quiet build. Safe to call from any thread.
 class Log {
 public:
     enum class Level { Info, Warn, Error };
@@ -22,6 +23,7 @@ public:
     static void Error(std::string_view text);
     static void Write(Level level, std::string_view text);
 
+    // The switch for informational lines.
     static void SetEnabled(bool enabled);
     static bool enabled();
 

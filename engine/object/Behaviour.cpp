@@ -28,13 +28,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     Ref<Behaviour> self(this);
     ++ticking_;
     try {
-        Routine::Handle h = routines_.back().routine.handle();
-        h.resume();
-        if (h.promise().error) {
-            auto e = h.promise().error;
-            h.promise().error = nullptr;
-            std::rethrow_exception(e);
-        }
+        routines_.back().routine.Begin(Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
     } catch (const std::exception& e) {
         ReportError("routine of '" + gameObject()->name() + "' failed: " + e.what());
         StopRoutine({id});
@@ -77,7 +71,9 @@ bool Behaviour::TickRoutines(bool endOfFrame) {
         if (routines_[i].stopped) continue;
         uint64_t id = routines_[i].id;
         try {
-            if (!routines_[i].routine.Tick(now, realNow, endOfFrame)) routines_[i].stopped = true;
+            const bool more = routines_[i].routine.Tick(now, realNow, endOfFrame);
+            if (!self) return false;  // the routine destroyed its owner
+            if (!more) routines_[i].stopped = true;
         } catch (const std::exception& e) {
             ReportError("routine of '" + gameObject()->name() + "' failed: " + e.what());
             if (!self) return false;

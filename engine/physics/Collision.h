@@ -40,7 +40,8 @@ struct Collision {
     Ref<SceneObject> gameObject;  // the other collider's object
     Ref<Transform> transform;     // the other body's transform, or its collider's without a body
     std::vector<ContactPoint> contacts;
-    // Σ applied impulse × normal over the contact points: the impulse this side received.
+    // Σ applied impulse × normal over the contact points: the impulse this side received. On enter it
+    // is the whole blow, summed over the steps the contact took to start.
     Vector3 impulse;
     // The other side's velocity relative to this one, before the step.
     Vector3 relativeVelocity;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -92,6 +93,7 @@ void PhysicsWorld::Impl::DiffContacts() {
     struct Gathered {
         PairKey key;
         ContactEvent ev;
+        bool touches = false;  // some point is within touching distance, not only across a gap
     };
     std::vector<Gathered> now;
     std::unordered_map<uint64_t, size_t> index;
@@ -102,9 +104,13 @@ void PhysicsWorld::Impl::DiffContacts() {
         const btCollisionObject* o1 = man->getBody1();
         for (int p = 0; p < man->getNumContacts(); ++p) {
             const btManifoldPoint& pt = man->getContactPoint(p);
-            if (pt.getDistance() > kTouchDistance && pt.getAppliedImpulse() <= 0.0f) continue;
-            uint32_t c0 = ColliderAt(o0, pt.m_index0);
-            uint32_t c1 = ColliderAt(o1, pt.m_index1);
+            bool near = pt.getDistance() <= kTouchDistance;
+            if (!near && pt.getAppliedImpulse() <= 0.0f) continue;
+            // Predictive points of continuous collision name no child of a compound: the point does.
+            uint32_t c0 =
+                pt.m_index0 < 0 ? ColliderNear(o0, pt.getPositionWorldOnA()) : ColliderAt(o0, pt.m_index0);
+            uint32_t c1 =
+                pt.m_index1 < 0 ? ColliderNear(o1, pt.getPositionWorldOnB()) : ColliderAt(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || PairIgnored(c0, c1)) continue;
             PairKey key = MakeKey(c0, c1);
             auto [slot, added] = index.try_emplace(uint64_t{key.a} << 32 | key.b, now.size());
@@ -121,6 +127,7 @@ void PhysicsWorld::Impl::DiffContacts() {
                                                      : btVector3(0, 0, 0);
                 it->ev.relativeVelocity = FromBt(vb - va);
             }
+            it->touches |= near;
             // Bullet's normal points from body 1 to body 0; flip it when `a` is body 1's collider.
             bool aIsFirst = key.a == c0;
             btVector3 normal = aIsFirst ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
@@ -131,9 +138,24 @@ void PhysicsWorld::Impl::DiffContacts() {
     }
     std::sort(now.begin(), now.end(), [](const Gathered& x, const Gathered& y) { return x.key < y.key; });
 
+    // A pair held last step starts now with both steps' impulse and the speed it came in with. A new
+    // pair pushed only across a gap waits one step for the rest of its blow: continuous collision
+    // stops a fast body short of its target first.
+    std::map<PairKey, ContactEvent> held = std::move(arriving);
+    arriving.clear();
     std::vector<PairKey> keys;
     keys.reserve(now.size());
-    for (const Gathered& g : now) keys.push_back(g.key);
+    for (Gathered& g : now) {
+        if (auto h = held.find(g.key); h != held.end()) {
+            g.ev.impulse += h->second.impulse;
+            g.ev.relativeVelocity = h->second.relativeVelocity;
+            held.erase(h);
+        } else if (!g.touches && !std::binary_search(touching.begin(), touching.end(), g.key)) {
+            arriving.emplace(g.key, std::move(g.ev));
+            continue;
+        }
+        keys.push_back(g.key);
+    }
     contactEvents.clear();
     size_t next = 0;
     auto Awake = [this](uint32_t body) {
@@ -141,13 +163,7 @@ void PhysicsWorld::Impl::DiffContacts() {
     };
     Diff(touching, keys, [&](const PairKey& k, ContactPhase phase) {
         if (phase == ContactPhase::Exit) {
-            ContactEvent ev;
-            ev.phase = phase;
-            ev.a = IdOf(k.a);
-            ev.b = IdOf(k.b);
-            ev.bodyA = colliders[k.a].body ? BodyIdOf(colliders[k.a].body) : BodyId{};
-            ev.bodyB = colliders[k.b].body ? BodyIdOf(colliders[k.b].body) : BodyId{};
-            contactEvents.push_back(std::move(ev));
+            contactEvents.push_back(ExitEvent(k));
             return;
         }
         while (now[next].key < k) ++next;
@@ -156,7 +172,23 @@ void PhysicsWorld::Impl::DiffContacts() {
         now[next].ev.phase = phase;
         contactEvents.push_back(std::move(now[next].ev));
     });
+    // Held pairs that parted before touching still met: they enter and leave in this step.
+    for (auto& [k, ev] : held) {
+        ev.phase = ContactPhase::Enter;
+        contactEvents.push_back(std::move(ev));
+        contactEvents.push_back(ExitEvent(k));
+    }
     touching = std::move(keys);
+}
+
+ContactEvent PhysicsWorld::Impl::ExitEvent(const PairKey& k) const {
+    ContactEvent ev;
+    ev.phase = ContactPhase::Exit;
+    ev.a = IdOf(k.a);
+    ev.b = IdOf(k.b);
+    ev.bodyA = colliders[k.a].body ? BodyIdOf(colliders[k.a].body) : BodyId{};
+    ev.bodyB = colliders[k.b].body ? BodyIdOf(colliders[k.b].body) : BodyId{};
+    return ev;
 }
 
 // Each trigger is tested against the world after the step: manifolds of non-responding objects keep

@@ -157,9 +157,10 @@ struct ContactEvent {
     BodyId bodyA;
     BodyId bodyB;
     std::vector<WorldContactPoint> points;
-    // Impulse this step received by `a` (b gets the opposite): Σ applied impulse × normal.
+    // Impulse received by `a` (b gets the opposite): Σ applied impulse × normal, this step; on enter,
+    // over the steps the contact took to start (a fast body is stopped across two).
     Vector3 impulse;
-    // Velocity of b relative to a before the step.
+    // Velocity of b relative to a before the step (on enter, before the contact began).
     Vector3 relativeVelocity;
 };
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "engine/log/Log.h"
 
@@ -63,6 +64,23 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
     return true;
 }
 
+// A double beyond the float range (a file written by something else) reads as an infinity, as
+// the narrowing itself is undefined there.
+float ToFloat(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+bool IsBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+bool IsCorrupt(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     // SQLITE_STATIC: the text outlives the step that reads it.
     sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -82,19 +100,31 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
     const bool existed = fs::exists(fs::symlink_status(file, ec));
 
     std::string readError;
-    if (store->OpenDatabase(file, readError) && store->LoadAll(readError) &&
-        store->CheckIntegrity(readError)) {
-        store->file_ = file;
-        return store;
+    for (int attempt = 1;; ++attempt) {
+        store->values_.clear();
+        if (store->OpenDatabase(file, readError) && store->LoadAll(readError) &&
+            store->CheckIntegrity(readError)) {
+            store->file_ = file;
+            return store;
+        }
+        store->CloseDatabase();
+        if (!IsBusy(store->errorCode_) || attempt == kOpenAttempts) break;
+        std::this_thread::sleep_for(kOpenRetryDelay);
     }
-    store->CloseDatabase();
     if (!existed) {
         Log::Error("Preference store " + file.string() + " could not be created (" +
                    (folderError.empty() ? readError : folderError) +
                    "); preferences are kept in memory for this run");
         return store;
     }
-
+    // Only a damaged file is moved aside: a locked or read-only one belongs to someone else for now,
+    // and moving it would lose everything it holds.
+    if (!IsCorrupt(store->errorCode_)) {
+        Log::Warn("Preference store " + file.string() + " is " +
+                  (IsBusy(store->errorCode_) ? "locked by another program" : "not usable") + " (" +
+                  readError + "); it is left as it is and preferences are kept in memory for this run");
+        return store;
+    }
     store->Recover(file, readError);
     return store;
 }
@@ -219,7 +249,7 @@ void PrefsStore::MarkDirty(std::string_view key) {
 bool PrefsStore::OpenDatabase(const fs::path& file, std::string& error) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        error = LastError();
+        error = Failure();
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -230,7 +260,7 @@ bool PrefsStore::OpenDatabase(const fs::path& file, std::string& error) {
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec(kSchema) ||
         sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, kErase, -1, &erase_, nullptr) != SQLITE_OK) {
-        error = LastError();
+        error = Failure();
         return false;
     }
     return true;
@@ -239,7 +269,7 @@ bool PrefsStore::OpenDatabase(const fs::path& file, std::string& error) {
 bool PrefsStore::LoadAll(std::string& error) {
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
-        error = LastError();
+        error = Failure();
         return false;
     }
     int rc;
@@ -253,7 +283,7 @@ bool PrefsStore::LoadAll(std::string& error) {
             case kFloat:
                 values_[key] = sqlite3_column_type(select, 2) == SQLITE_NULL
                                    ? std::numeric_limits<float>::quiet_NaN()
-                                   : static_cast<float>(sqlite3_column_double(select, 2));
+                                   : ToFloat(sqlite3_column_double(select, 2));
                 break;
             case kString: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
@@ -265,7 +295,7 @@ bool PrefsStore::LoadAll(std::string& error) {
                 break;  // a type this build does not know: leave the row alone
         }
     }
-    if (rc != SQLITE_DONE) error = LastError();
+    if (rc != SQLITE_DONE) error = Failure();
     sqlite3_finalize(select);
     return rc == SQLITE_DONE;
 }
@@ -273,16 +303,19 @@ bool PrefsStore::LoadAll(std::string& error) {
 bool PrefsStore::CheckIntegrity(std::string& error) {
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-        error = LastError();
+        error = Failure();
         return false;
     }
     bool ok = false;
     if (sqlite3_step(check) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         ok = text && std::string_view(text) == "ok";
-        if (!ok) error = "integrity check: " + std::string(text ? text : "no result");
+        if (!ok) {
+            error = "integrity check: " + std::string(text ? text : "no result");
+            errorCode_ = SQLITE_CORRUPT;
+        }
     } else {
-        error = LastError();
+        error = Failure();
     }
     sqlite3_finalize(check);
     return ok;
@@ -326,6 +359,11 @@ bool PrefsStore::WriteChanges(std::string& error) {
 
 bool PrefsStore::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string PrefsStore::Failure() {
+    errorCode_ = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
+    return LastError();
 }
 
 std::string PrefsStore::LastError() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,10 +22,15 @@ class PrefsStore {
 public:
     // A store backed by nothing: commits succeed and keep nothing across runs.
     static std::unique_ptr<PrefsStore> InMemory();
-    // A SQLite file in WAL mode, created with its folder when missing. A file that cannot be opened
-    // or read is moved aside with a timestamp suffix and a fresh store is used (one log line says
-    // so); when no file can be used at all the store lives in memory.
+    // A SQLite file in WAL mode, created with its folder when missing. A damaged file (not a
+    // database, malformed) is moved aside with a timestamp suffix and a fresh store is used (one
+    // error line says so). A locked file is retried kOpenAttempts times, kOpenRetryDelay apart; a
+    // file still locked, or unusable otherwise (read-only), is left alone and the store lives in
+    // memory for the run (one warning says so), as it does when no file can be created at all.
     static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file);
+
+    static constexpr int kOpenAttempts = 5;
+    static constexpr std::chrono::milliseconds kOpenRetryDelay{100};
 
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -76,6 +82,8 @@ private:
     void CloseDatabase();
     bool WriteChanges(std::string& error);
     bool Exec(const char* sql);
+    // LastError(), keeping its result code for OpenFile to tell damage from a lock.
+    std::string Failure();
     std::string LastError() const;
 
     Map values_;
@@ -83,6 +91,7 @@ private:
     bool clearAll_ = false;
     bool commitFailing_ = false;
     int framesUntilRetry_ = 0;
+    int errorCode_ = 0;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

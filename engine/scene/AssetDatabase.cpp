@@ -68,7 +68,11 @@ Asset* AssetDatabase::Load(const std::string& path, const TypeInfo* type, const 
         auto loader = Loaders().find(ext);
         if (ext.empty() || loader == Loaders().end() || !fs::exists(file))
             return fail("no asset at '" + path + "'");
-        asset = loader->second(file, path);
+        try {
+            asset = loader->second(file, path);
+        } catch (const ContentError& e) {
+            return fail(e.what());  // the loader's reason, at the field that asked for the asset
+        }
         if (!asset) return fail("asset '" + path + "' could not be read");
     }
     asset->SetAssetPath(path);

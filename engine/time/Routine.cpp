@@ -1,5 +1,10 @@
 #include "engine/time/Routine.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/core/Diagnostics.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/time/Time.h"
 
@@ -27,20 +32,62 @@ bool WaitOver(const RoutineWait& w, double now, double realNow, bool endOfFrame)
     return true;
 }
 
-void Rethrow(Routine::Handle h) {
-    if (h.promise().error) {
-        auto e = h.promise().error;
-        h.promise().error = nullptr;
+constexpr const char* kNotStandard = "a failure that is not a std::exception";
+
+// Callers catch std::exception; anything else thrown in a body is turned into one here.
+[[noreturn]] void ThrowAsStandard(std::exception_ptr e) {
+    try {
         std::rethrow_exception(e);
+    } catch (const std::exception&) {
+        throw;
+    } catch (...) {
     }
+    throw std::runtime_error(kNotStandard);
 }
+
+std::string Describe(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return x.what();
+    } catch (...) {
+    }
+    return kNotStandard;
+}
+
+void Rethrow(Routine::Handle h) {
+    if (h.promise().error) ThrowAsStandard(std::exchange(h.promise().error, nullptr));
+}
+
+// Holds the frame while its body runs. A routine dropped meanwhile (its owner destroyed from inside
+// the body) is destroyed here once the body has suspended; its failure, if any, is only logged, as
+// nobody is left to hear it.
+class ResumeGuard {
+public:
+    explicit ResumeGuard(Routine::Handle h) : h_(h) { h_.promise().resuming = true; }
+    ~ResumeGuard() {
+        h_.promise().resuming = false;
+        if (!abandoned()) return;
+        if (h_.promise().error)
+            ReportError("a routine failed after its owner was destroyed: " + Describe(h_.promise().error));
+        h_.destroy();
+    }
+    ResumeGuard(const ResumeGuard&) = delete;
+    ResumeGuard& operator=(const ResumeGuard&) = delete;
+    bool abandoned() const { return h_.promise().abandoned; }
+
+private:
+    Routine::Handle h_;
+};
 
 }  // namespace
 
 void Routine::Begin(double, double) {
-    if (!handle_ || handle_.done()) return;
-    handle_.resume();
-    Rethrow(handle_);
+    const Handle h = handle_;
+    if (!h || h.done()) return;
+    ResumeGuard guard(h);
+    h.resume();
+    if (!guard.abandoned()) Rethrow(h);
 }
 
 bool Routine::Tick(double now, double realNow, bool endOfFrame) {
@@ -55,11 +102,18 @@ bool Routine::Tick(double now, double realNow, bool endOfFrame) {
         // Its child finished without being resumed from here (it finished in Begin): resume the waiter.
         leaf.promise().wait = {};
     }
-    if (!WaitOver(leaf.promise().wait, now, realNow, endOfFrame)) return true;
+    bool over = false;
+    try {
+        over = WaitOver(leaf.promise().wait, now, realNow, endOfFrame);
+    } catch (...) {
+        ThrowAsStandard(std::current_exception());  // a throwing predicate
+    }
+    if (!over) return true;
     leaf.promise().wait = {};
+    ResumeGuard guard(root);
     leaf.resume();
     // A finished child hands control straight back to its parent, in the same frame.
-    while (leaf.done() && leaf != root) {
+    while (leaf.done() && leaf != root && !guard.abandoned()) {
         Rethrow(leaf);
         Handle parent = root;
         while (parent.promise().child != leaf) parent = parent.promise().child;
@@ -67,6 +121,7 @@ bool Routine::Tick(double now, double realNow, bool endOfFrame) {
         parent.resume();
         leaf = parent;
     }
+    if (guard.abandoned()) return false;
     Rethrow(leaf);
     return !root.done();
 }

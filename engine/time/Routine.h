@@ -64,6 +64,10 @@ public:
         RoutineWait wait;
         Handle child;  // the routine this one awaits, if any
         std::exception_ptr error;
+        // The body is on the stack; dropping the routine then only marks it abandoned, and the
+        // resumer destroys the frame once the body has suspended.
+        bool resuming = false;
+        bool abandoned = false;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -117,15 +121,21 @@ public:
     Handle handle() const { return handle_; }
 
     // Resumes the innermost routine whose wait is over, and its parents as they finish. Returns
-    // false once the whole routine has finished. `now` and `realNow` are game and real time.
+    // false once the whole routine has finished or was dropped while it ran. `now` and `realNow`
+    // are game and real time. A failure of any type comes out as a std::exception.
     bool Tick(double now, double realNow, bool endOfFrame);
-    // Runs the body up to its first wait.
+    // Runs the body up to its first wait. Like Tick, it never touches this object after resuming,
+    // so the body may move or drop it.
     void Begin(double now, double realNow);
 
 private:
     explicit Routine(Handle h) : handle_(h) {}
     void Reset() {
-        if (handle_) handle_.destroy();
+        if (handle_ && handle_.promise().resuming) {
+            handle_.promise().abandoned = true;  // e.g. the body destroyed its own owner
+        } else if (handle_) {
+            handle_.destroy();
+        }
         handle_ = {};
     }
     Handle handle_;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/KvClipsContainer.h"
 #include "framework/audio/KvSoundManagerEvent.h"
+#include "progression/dressup/DressupItemStore.h"
 #include "progression/dressup/DressupManager.h"
 #include "services/ads/Ads.h"
 #include "services/economy/PlayerPrefManager.h"
@@ -77,13 +78,29 @@ ItemsData* DressUp::MutableTab() {
 }
 
 int DressUp::ItemState(int tabType, int itemId) const {
-    return PlayerPrefManager::CurrentActiveItem(dogId, tabType, itemId, false, 0);
+    return DressupItemStore::State(dogId, tabType, itemId);
 }
 
 void DressUp::SetState(int itemId, int state) const {
     const ItemsData* tab = CurrentTab();
-    if (tab)
-        PlayerPrefManager::CurrentActiveItem(dogId, static_cast<int>(tab->itemType), itemId, true, state);
+    if (tab) DressupItemStore::SetState(dogId, static_cast<int>(tab->itemType), itemId, state);
+}
+
+bool DressUp::PetOwned() const {
+    if (DressupManager* manager = DressupManager::ins.get()) return manager->Owns(this);
+    return PlayerPrefManager::CurrentDogStatus(dogId, false, 0) == 1;
+}
+
+// Nothing of a pet the player does not own is for sale, nor an item whose key is refused.
+bool DressUp::SelectedForSale() const {
+    const ItemsData* tab = CurrentTab();
+    if (!tab || !PetOwned()) return false;
+    const int type = static_cast<int>(tab->itemType);
+    return DressupItemStore::Fits(dogId, type, currentItemId) && ItemState(type, currentItemId) == Locked;
+}
+
+void DressUp::RefreshItemButtons() {
+    UpdateUI(false);
 }
 
 void DressUp::StartDressing() {
@@ -178,9 +195,11 @@ void DressUp::UpdateUI(bool updateHighlighter) {
     }
     DressupManager* manager = DressupManager::ins.get();
     if (!manager) return;
+    // A pet that is not owned shows its own buy buttons instead of any item's.
+    const bool owned = PetOwned();
     const bool locked = ItemState(static_cast<int>(tab->itemType), currentItemId) == Locked;
-    if (manager->lockedBtns) manager->lockedBtns->SetActive(locked);
-    if (manager->unlockedBtns) manager->unlockedBtns->SetActive(!locked);
+    if (manager->lockedBtns) manager->lockedBtns->SetActive(owned && locked);
+    if (manager->unlockedBtns) manager->unlockedBtns->SetActive(owned && !locked);
     if (manager->lockedBtns && manager->lockedBtns->transform()->childCount() > 0) {
         engine::SceneObject* videoMark = ChildObject(manager->lockedBtns->transform()->GetChild(0), 1);
         if (videoMark)
@@ -194,7 +213,7 @@ void DressUp::SetItem(DressupItemTypes::ItemType type, int id) {
         if (item && item->type == type) item->gameObject()->SetActive(item->id == id);
     currentItemId = id;
     UpdateUI(true);
-    if (ItemState(static_cast<int>(type), id) == Unlocked) SelectCurrentItem();
+    if (PetOwned() && ItemState(static_cast<int>(type), id) == Unlocked) SelectCurrentItem();
     KvSoundManagerEvent::PlayOneShot(KvClipsContainer::ClickButton());
 }
 
@@ -231,8 +250,8 @@ void DressUp::UnlockSelected() {
 
 // Only a locked item is for sale, so a stray press never charges for one already owned.
 void DressUp::BuyCurrentItem() {
+    if (!SelectedForSale()) return;
     const ItemsData* tab = CurrentTab();
-    if (!tab || ItemState(static_cast<int>(tab->itemType), currentItemId) != Locked) return;
     const int price = At(tab->itemPrices, currentItemId);
     const int fish = PlayerPrefManager::CurrencyFish();
     if (fish < price) {
@@ -243,8 +262,9 @@ void DressUp::BuyCurrentItem() {
     UnlockSelected();
 }
 
+// No video is asked for an item that could not be given.
 void DressUp::UnlockByAds() {
-    if (!Ads::ins) return;
+    if (!Ads::ins || !SelectedForSale()) return;
     engine::Ref<DressUp> self(this);
     Ads::ins->ShowRVideo(
         [self] {
@@ -255,8 +275,7 @@ void DressUp::UnlockByAds() {
 
 void DressUp::OnVideoWatched() {
     ItemsData* tab = MutableTab();
-    if (!tab || currentItemId < 0) return;
-    if (ItemState(static_cast<int>(tab->itemType), currentItemId) != Locked) return;
+    if (!tab || currentItemId < 0 || !SelectedForSale()) return;
     if (static_cast<int>(tab->itemAdsCount.size()) <= currentItemId)
         tab->itemAdsCount.resize(currentItemId + 1, 0);
     int& count = tab->itemAdsCount[currentItemId];

@@ -51,6 +51,9 @@ public:
     // The stored tab when this pet has it, else null.
     const ItemsData* CurrentTab() const;
     int ItemState(int tabType, int itemId) const;
+    bool PetOwned() const;
+    // Shows the buy and watch buttons or the owned ones by the selected item's state.
+    void RefreshItemButtons();
 
     int dogId = 0;
     engine::Ref<engine::Text> itemsHeader_txt;
@@ -71,4 +74,5 @@ private:
     void UnlockSelected();
     void OnVideoWatched();
     void SetState(int itemId, int state) const;
+    bool SelectedForSale() const;
 };

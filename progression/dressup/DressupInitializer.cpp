@@ -3,6 +3,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/Prefs.h"
+#include "progression/dressup/DressupItemStore.h"
 #include "progression/dressup/DressupItemTypes.h"
 #include "services/economy/PlayerPrefManager.h"
 
@@ -12,7 +13,7 @@ void DressupInitializer::OnEnable() {
         return;
     }
     for (int type = 0; type < DressupItemTypes::kTypeCount; ++type)
-        PlayerPrefManager::CurrentActiveItem(0, type, 0, true, 2);
+        DressupItemStore::SetState(0, type, 0, 2);
     PlayerPrefManager::CurrentDogStatus(0, true, 1);
     engine::Prefs::SetInt(DressFirstTimeKey, 1);
 }

@@ -1,7 +1,7 @@
 #include "progression/dressup/DressupItem.h"
 
 #include "engine/object/SceneObject.h"
-#include "services/economy/PlayerPrefManager.h"
+#include "progression/dressup/DressupItemStore.h"
 
 namespace {
 constexpr int kEquipped = 2;
@@ -18,7 +18,7 @@ void DressupItem::OnStart() {
 }
 
 bool DressupItem::IsEquipped() const {
-    return PlayerPrefManager::CurrentActiveItem(catId, static_cast<int>(type), id, false, 0) == kEquipped;
+    return DressupItemStore::State(catId, static_cast<int>(type), id) == kEquipped;
 }
 
 void DressupItem::SetItem() {

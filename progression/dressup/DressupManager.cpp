@@ -104,7 +104,17 @@ void DressupManager::IterateDog(bool towardsRight) {
 }
 
 bool DressupManager::CurrentDogOwned() const {
-    return PlayerPrefManager::CurrentDogStatus(currentDogNum, false, 0) == 1;
+    return IsDogOwned(currentDogNum);
+}
+
+bool DressupManager::IsDogOwned(int index) const {
+    return PlayerPrefManager::CurrentDogStatus(index, false, 0) == 1;
+}
+
+bool DressupManager::Owns(const DressUp* pet) const {
+    for (size_t i = 0; i < DressUps.size(); ++i)
+        if (DressUps[i].get() == pet) return IsDogOwned(static_cast<int>(i));
+    return pet && IsDogOwned(pet->dogId);
 }
 
 std::string DressupManager::WatchAdLabel(int dog) const {
@@ -114,9 +124,13 @@ std::string DressupManager::WatchAdLabel(int dog) const {
     return "Get It!";
 }
 
+// The item buttons follow the selected item once the pet is owned, and are all hidden before, so
+// nothing of a pet that is not owned can be bought.
 void DressupManager::UpdateDogPanel(bool owned) {
     SetActive(itemsScrollView, owned);
     SetActive(unlockedBtns, owned);
+    SetActive(lockedBtns, false);
+    if (owned && currentDressUp) currentDressUp->RefreshItemButtons();
     for (const auto& header : HeaderButtons)
         if (header) header->SetInteractable(owned);
     const int tab = PlayerPrefManager::ItemId();

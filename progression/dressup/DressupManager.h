@@ -41,6 +41,9 @@ public:
     void ApplyItemCondition(engine::Transform* item, engine::Color clrBox, engine::Color clrBottom,
                             const std::string& btmBarTxt, engine::Sprite* btmBarSprite, int conditionID);
     bool CurrentDogOwned() const;
+    bool IsDogOwned(int index) const;
+    // By the pet's place in DressUps, which is its index in the stored ownership key.
+    bool Owns(const DressUp* pet) const;
     // "Watch        {count}/{target}" while videos are still needed, else "Get It!".
     std::string WatchAdLabel(int dog) const;
 

@@ -97,7 +97,7 @@ void Ads::OnStart() {
     KvSplash::ShowBannerRight = [] {
         if (ins) ins->ShowBanner_Right();
     };
-    Log::SetEnabled(false);
+    Log::SetEnabled(false);  // quiets info lines only: warnings and errors still reach the log
     ResolveSettings();
     Mediation().OnInitialized.Add(*this,
                                   [this](const engine::sdk::MediationInitStatus&) { OnSdkInitialized(); });

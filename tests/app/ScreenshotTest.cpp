@@ -92,11 +92,26 @@ TEST_F(ScreenshotTest, OffscreenWindowWritesThePngOfTheLastFrame) {
     EXPECT_EQ(size[1], 720u);
 }
 
-TEST_F(ScreenshotTest, ScreenshotWithoutAWindowFailsAndWritesNothing) {
-    fs::path out = dir / "none.png";
-    EXPECT_NE(RunHousecat({"--headless", "--frames", "2", "--screenshot", out.string(), "--data-dir",
-                           (dir / "data").string()},
-                          offscreen),
-              0);
-    EXPECT_FALSE(fs::exists(out));
+TEST_F(ScreenshotTest, ScreenshotWithoutAWindowIsAClearErrorAndWritesNothing) {
+    const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+                                                "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const std::vector<std::string>& env;
+    } cases[] = {
+        {"headless", {"--headless"}, offscreen},
+        {"demo", {"--demo"}, offscreen},
+        {"no display", {}, noDisplay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path out = dir / "none.png";
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(),
+                    {"--frames", "2", "--screenshot", out.string(), "--data-dir", (dir / "data").string()});
+        EXPECT_EQ(4, RunHousecat(args, c.env)) << "the documented status for no window";
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_FALSE(fs::exists(dir / "data")) << "stopped before running anything";
+    }
 }

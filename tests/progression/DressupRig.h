@@ -46,12 +46,15 @@ struct SoundProbe : Korvane::Tools::Events::IKvEventListener<KvSoundManagerEvent
     std::vector<std::pair<KvSoundManagerEvents, const engine::AudioClip*>> seen;
 };
 
-// The dress-up fixture project: run-long services from "First", then the scene under test.
+// The dress-up fixture project: run-long services from "First", then the scene under test. The
+// shipped project's rig passes its own assets folder and boots its own way.
 class DressupRig : public ::testing::Test {
 protected:
-    static engine::test::SandboxOptions Options() {
+    explicit DressupRig(const std::string& assets = "/tests/fixtures/dressup") : sandbox{Options(assets)} {}
+
+    static engine::test::SandboxOptions Options(const std::string& assets) {
         engine::test::SandboxOptions options;
-        options.assetsDir = std::string(HC_SOURCE_DIR) + "/tests/fixtures/dressup";
+        options.assetsDir = std::string(HC_SOURCE_DIR) + assets;
         return options;
     }
     void SetUp() override {
@@ -75,14 +78,21 @@ protected:
         });
     }
 
-    // Also inactive objects, below an active root.
+    // Also inactive objects, below a root of the active scene (objects kept across loads may share
+    // the root's name).
     static SceneObject* Find(const std::string& path) {
         const size_t slash = path.find('/');
-        SceneObject* found = SceneObject::Find(path.substr(0, slash));
-        if (found && slash != std::string::npos) {
-            engine::Transform* child = found->transform()->Find(path.substr(slash + 1));
-            found = child ? child->gameObject() : nullptr;
+        const std::string rootName = path.substr(0, slash);
+        SceneObject* found = nullptr;
+        for (SceneObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+            if (found || root->name() != rootName) continue;
+            if (slash == std::string::npos) {
+                found = root;
+            } else if (engine::Transform* child = root->transform()->Find(path.substr(slash + 1))) {
+                found = child->gameObject();
+            }
         }
+        if (!found) found = SceneObject::Find(path);
         EXPECT_NE(found, nullptr) << path;
         return found;
     }
@@ -122,7 +132,7 @@ protected:
         return true;
     }
 
-    engine::test::Sandbox sandbox{Options()};
+    engine::test::Sandbox sandbox;
     SoundProbe sounds;
 };
 

@@ -364,3 +364,59 @@ TEST_F(DressupShopTest, APetUnlockedByVideos) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pet not owned shows its own buy buttons only: nothing of its items is offered, and a call that
+// still reaches the shop (a stale binding, a video that ends late) sells nothing.
+TEST_F(DressupShopTest, ItemsOfAPetNotOwnedAreNeitherOfferedNorSold) {
+    OpenShop();
+    ASSERT_TRUE(PrepareVideo());
+    PlayerPrefManager::SetCurrencyFish(1000);
+    ASSERT_TRUE(Tap(Cell(1)));
+    ASSERT_TRUE(Active(kShop + "/LockedBtns")) << "pet 0 is owned: its locked collar is for sale";
+
+    ASSERT_TRUE(Tap(kShop + "/Right"));
+    ASSERT_FALSE(PetOwned(1));
+    EXPECT_FALSE(Active(kShop + "/LockedBtns"));
+    EXPECT_FALSE(Active(kShop + "/UnlockedBtns"));
+    EXPECT_TRUE(Active(kShop + "/DogBuyItems"));
+
+    Manager()->BuyCurrentItem();
+    Manager()->UnlockByAds();
+    sandbox.Step(3);
+    EXPECT_FALSE(Mediation().Showing().has_value()) << "no video for an item that cannot be given";
+    Manager()->currentDressUp->SetItem(DressupItemTypes::ItemType::Collar, 0);
+    EXPECT_FALSE(Active(kShop + "/LockedBtns")) << "touching a cell offers nothing either";
+    EXPECT_EQ(PlayerPrefManager::CurrencyFish(), 1000);
+    for (int id = 0; id < 4; ++id) EXPECT_EQ(ItemState(1, kCollar, id), 0) << id;
+
+    // Once the pet is bought its items are for sale, and the buttons follow the selected one.
+    ASSERT_TRUE(Tap(kShop + "/DogBuyItems/BuyDog"));
+    ASSERT_TRUE(PetOwned(1));
+    EXPECT_TRUE(Active(kShop + "/LockedBtns"));
+    EXPECT_FALSE(Active(kShop + "/UnlockedBtns"));
+    ASSERT_TRUE(Tap(kShop + "/LockedBtns/Buy"));
+    EXPECT_EQ(ItemState(1, kCollar, 0), 2);
+    EXPECT_EQ(PlayerPrefManager::CurrencyFish(), 1000 - 200 - 10);
+}
+
+// Pet 11's collar 0 would be stored under pet 1's collar 10: such an item is shown locked and never
+// sold, and the log says why.
+TEST_F(DressupShopTest, AnItemWhoseKeyCouldCollideIsRefused) {
+    OpenShop();
+    DressUp* pet1 = Manager()->DressUps[1].get();
+    pet1->dogId = 11;
+    PlayerPrefManager::CurrentDogStatus(1, true, 1);
+    PlayerPrefManager::SetCurrencyFish(500);
+    engine::Log::SetEnabled(true);  // the advertising wrapper silenced it at start-up
+    engine::Log::Capture log;
+    ASSERT_TRUE(Tap(kShop + "/Right"));
+    ASSERT_TRUE(Tap(Cell(0)));
+    ASSERT_TRUE(Tap(kShop + "/LockedBtns/Buy"));
+    EXPECT_EQ(PlayerPrefManager::CurrencyFish(), 500) << "nothing paid for an item that cannot be stored";
+    EXPECT_FALSE(engine::Prefs::HasKey("DressupItem1110"));
+    EXPECT_TRUE(log.Contains("Dress-up item refused (pet 11, type 0, item 0)"));
+}
+
+}  // namespace

@@ -79,13 +79,23 @@ void InteractionButtonsUI::OnKvEvent(PlayerInteractionsEvent kvEventData) {
         case PlayerInteractionsEvents::Interact:
             Grey(interactBtnImg.get(), false);
             break;
+        case PlayerInteractionsEvents::PickStart:
+            _pickPending = true;
+            break;
         case PlayerInteractionsEvents::Pick:
+            // Dropped before the grab moment: the paw is empty, so there is nothing to drop or throw.
+            if (!_pickPending) break;
             _hasPicked = true;
             Grey(interactBtnImg.get(), true);
             Enable(dropBtnImg.get(), true);
             Enable(throwBtnImg.get(), false);
             break;
+        case PlayerInteractionsEvents::Throw:
+            _pickPending = false;
+            break;
         case PlayerInteractionsEvents::Drop:
+            _pickPending = false;
+            [[fallthrough]];
         case PlayerInteractionsEvents::ThrowStart:
             _hasPicked = false;
             if (interactBtnImg) interactBtnImg->gameObject()->SetActive(true);

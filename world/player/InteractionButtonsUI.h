@@ -44,4 +44,6 @@ private:
     static bool Shown(const engine::Image* image);
 
     bool _hasPicked = false;
+    // An item was taken and has not left the paw yet: its grab moment may still come.
+    bool _pickPending = false;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "core/events/IKvEventListener.h"
 #include "engine/object/Behaviour.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "world/player/PCAttackableRaycasterEvent.h"
 #include "world/player/PlayerInteractionsEvent.h"
@@ -25,9 +29,16 @@ public:
     float attackDistance = 2.0f;
     float attackForce = 10.0f;
     int attackableLayer = 0;
+    // Layers whose colliders shield what stands behind them from the slap (walls, furniture).
+    int obstacleLayer = engine::kDefaultRaycastLayers;
 
 private:
     void Slap();
+    // What the slap reaches, in the order it is hit.
+    std::vector<engine::RaycastHit> Reachable(engine::Vector3 origin, engine::Vector3 direction) const;
+    bool InSight(engine::Vector3 origin, const engine::RaycastHit& hit) const;
+
+    static constexpr float kSightSlack = 0.02f;
 
     bool _isActive = true;
 };

@@ -2,10 +2,11 @@
 
 #include "core/events/RegisterEvent.h"
 #include "core/utilities/KvUtilities.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "world/player/PCInteractableRaycasterEvent.h"
+#include "world/player/ViewRay.h"
 #include "world/props/Interactable.h"
 #include "world/props/Pickable.h"
 
@@ -13,7 +14,8 @@ using Korvane::Tools::Events::RegisterEvent;
 
 void PCInteractableRaycaster::Reflect(engine::TypeBuilder<PCInteractableRaycaster>& r) {
     r.Field("rayDistance", &PCInteractableRaycaster::rayDistance)
-        .Field("interactableLayer", &PCInteractableRaycaster::interactableLayer);
+        .Field("interactableLayer", &PCInteractableRaycaster::interactableLayer)
+        .Field("obstacleLayer", &PCInteractableRaycaster::obstacleLayer);
 }
 
 void PCInteractableRaycaster::OnEnable() {
@@ -39,12 +41,12 @@ void PCInteractableRaycaster::OnKvEvent(PlayerInteractionsEvent kvEventData) {
 }
 
 IInteractable* PCInteractableRaycaster::FindInFront() const {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(transform()->position(), transform()->forward().normalized(), hit,
-                                  rayDistance, interactableLayer, engine::QueryTriggerInteraction::Ignore)) {
-        return nullptr;
-    }
-    return hit.collider ? KvUtilities::TryGetComponent<IInteractable>(hit.collider->transform()) : nullptr;
+    // Everything solid stops the ray; only a prop on the hoverable layers is taken.
+    const auto hit =
+        ViewRay::FirstSolidHit(*transform(), transform()->position(), transform()->forward().normalized(),
+                               rayDistance, interactableLayer | obstacleLayer);
+    if (!hit || !((interactableLayer >> hit->collider->gameObject()->layer()) & 1)) return nullptr;
+    return KvUtilities::TryGetComponent<IInteractable>(hit->collider->transform());
 }
 
 void PCInteractableRaycaster::OnUpdate() {

@@ -3,6 +3,7 @@
 #include "core/events/IKvEventListener.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "world/player/PlayerInteractionsEvent.h"
 
@@ -24,6 +25,8 @@ public:
 
     float rayDistance = 5.0f;
     int interactableLayer = 0;
+    // Layers that block the view ray (walls, furniture) without being hoverable themselves.
+    int obstacleLayer = engine::kDefaultRaycastLayers;
 
 private:
     IInteractable* FindInFront() const;

@@ -32,15 +32,19 @@ void PlayerInteractionsCamera::OnKvEvent(PlayerInteractionsEvent kvEventData) {
         case PlayerInteractionsEvents::PickStart:
             RememberMeshes(kvEventData);
             Overlay(true);
+            _holding = true;
             break;
         case PlayerInteractionsEvents::Pick:
-            MeshesToOverlay();
+            // A grab moment after a quick drop would lift the meshes of an item lying on the floor.
+            if (_holding) MeshesToOverlay();
             break;
         case PlayerInteractionsEvents::Drop:
+            _holding = false;
             Overlay(false);
             RestoreMeshes();
             break;
         case PlayerInteractionsEvents::Throw:
+            _holding = false;
             RestoreMeshes();
             break;
         case PlayerInteractionsEvents::ThrowEnd:

@@ -42,4 +42,6 @@ private:
     std::vector<engine::Ref<engine::MeshRenderer>> _pickableChildMeshes;
     int _pickableTopMeshOldLayer = 0;
     std::vector<int> _pickableChildMeshesOldLayers;
+    // From the pick's start until the item leaves the paw.
+    bool _holding = false;
 };

@@ -129,10 +129,10 @@ void PlayerMovement::ReadInput(float dt) {
     _verticalMovement += (engine::Input::GetAxis(verticalAxis) - _verticalMovement) * t;
 }
 
-// The sprint target holds only in the frame the sprint button goes down; the speed power is the
-// lasting way to run faster.
+// Sprinting lasts while the button is held on the ground; the speed eases there, so a single
+// frame of it would never show.
 void PlayerMovement::UpdateSpeed(float dt) {
-    const bool sprint = engine::Input::GetButtonDown(sprintButton) && _isGrounded;
+    const bool sprint = engine::Input::GetButton(sprintButton) && _isGrounded;
     const float target = sprint ? sprintSpeed : walkSpeed;
     _moveSpeed += (target - _moveSpeed) * engine::Mathf::Clamp01(acceleration * dt);
 }

@@ -11,6 +11,11 @@ namespace {
 
 constexpr float kMinInertia = 1e-4f;
 
+btVector3 Clamp(const btVector3& p, const btVector3& mn, const btVector3& mx) {
+    return {std::clamp(p.x(), mn.x(), mx.x()), std::clamp(p.y(), mn.y(), mx.y()),
+            std::clamp(p.z(), mn.z(), mx.z())};
+}
+
 float ChildVolume(const btCollisionShape& s) {
     btVector3 mn, mx;
     s.getAabb(btTransform::getIdentity(), mn, mx);
@@ -378,6 +383,7 @@ void PhysicsWorld::Impl::ApplyIgnores(uint32_t collider, bool add) {
 void PhysicsWorld::Impl::DropPairsOf(uint32_t collider) {
     auto pred = [collider](const PairKey& k) { return k.a == collider || k.b == collider; };
     touching.erase(std::remove_if(touching.begin(), touching.end(), pred), touching.end());
+    std::erase_if(arriving, [&pred](const auto& entry) { return pred(entry.first); });
     overlapping.erase(std::remove_if(overlapping.begin(), overlapping.end(), pred), overlapping.end());
 }
 
@@ -390,6 +396,28 @@ uint32_t PhysicsWorld::Impl::ColliderAt(const btCollisionObject* obj, int childI
     if (b.rb->getCollisionShape() != b.compound.get()) return b.children.empty() ? 0 : b.children[0];
     if (childIndex < 0 || static_cast<size_t>(childIndex) >= b.children.size()) return 0;
     return b.children[childIndex];
+}
+
+uint32_t PhysicsWorld::Impl::ColliderNear(const btCollisionObject* obj, const btVector3& point) const {
+    if (!obj || obj->getUserIndex2() != kNone) return ColliderAt(obj, 0);
+    int bi = obj->getUserIndex();
+    if (bi <= 0 || static_cast<size_t>(bi) >= bodies.size()) return 0;
+    const BodyRec& b = bodies[bi];
+    if (b.rb->getCollisionShape() != b.compound.get()) return ColliderAt(obj, 0);
+    uint32_t best = 0;
+    btScalar bestDistance = BT_LARGE_FLOAT;
+    for (size_t i = 0; i < b.children.size(); ++i) {
+        btVector3 mn, mx;
+        int child = static_cast<int>(i);
+        b.compound->getChildShape(child)->getAabb(
+            obj->getWorldTransform() * b.compound->getChildTransform(child), mn, mx);
+        btScalar d = (point - Clamp(point, mn, mx)).length2();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = b.children[i];
+        }
+    }
+    return best;
 }
 
 bool PhysicsWorld::Impl::QueryAccepts(uint32_t ci, int layerMask, bool hitTriggers) const {

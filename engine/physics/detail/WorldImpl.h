@@ -110,7 +110,10 @@ struct PhysicsWorld::Impl {
     std::set<PairKey> ignoredPairs;
     std::map<std::pair<btCollisionObject*, btCollisionObject*>, int> ignoredObjects;
 
-    std::vector<PairKey> touching;     // solid pairs in contact after the last step, sorted
+    std::vector<PairKey> touching;  // solid pairs in contact after the last step, sorted
+    // New pairs the solver only pushed apart across a gap (a fast body stopped short of its target):
+    // held one step so their enter carries the whole blow, whose rest lands when they really touch.
+    std::map<PairKey, ContactEvent> arriving;
     std::vector<PairKey> overlapping;  // trigger pairs after the last step, sorted
     std::vector<ContactEvent> contactEvents;
     std::vector<TriggerEvent> triggerEvents;
@@ -155,10 +158,13 @@ struct PhysicsWorld::Impl {
     void PreStep(float dt);
     void PostStep();
     void DiffContacts();
+    ContactEvent ExitEvent(const PairKey& k) const;
     void DiffTriggers();
 
     // Resolves which collider of `obj` a Bullet child index names; 0 when none.
     uint32_t ColliderAt(const btCollisionObject* obj, int childIndex) const;
+    // The collider of `obj` nearest to a world point; 0 when none.
+    uint32_t ColliderNear(const btCollisionObject* obj, const btVector3& point) const;
     bool LayersCollide(int a, int b) const { return (matrix[a & 31] >> (b & 31)) & 1u; }
     bool PairIgnored(uint32_t a, uint32_t b) const {
         return ignoredPairs.count(a < b ? PairKey{a, b} : PairKey{b, a}) != 0;

@@ -16,42 +16,6 @@ namespace {
 
 constexpr float kToastFade = 0.2f;
 
-Rect BannerRect(sdk::AdPosition p, float w, float h, int width, int height) {
-    float W = static_cast<float>(width), H = static_cast<float>(height);
-    float x = 0, y = 0;
-    switch (p) {
-        case sdk::AdPosition::TopLeft:
-            x = 0;
-            y = H - h;
-            break;
-        case sdk::AdPosition::TopCenter:
-            x = (W - w) * 0.5f;
-            y = H - h;
-            break;
-        case sdk::AdPosition::TopRight:
-            x = W - w;
-            y = H - h;
-            break;
-        case sdk::AdPosition::Centered:
-            x = (W - w) * 0.5f;
-            y = (H - h) * 0.5f;
-            break;
-        case sdk::AdPosition::BottomLeft:
-            x = 0;
-            y = 0;
-            break;
-        case sdk::AdPosition::BottomCenter:
-            x = (W - w) * 0.5f;
-            y = 0;
-            break;
-        case sdk::AdPosition::BottomRight:
-            x = W - w;
-            y = 0;
-            break;
-    }
-    return {x, y, w, h};
-}
-
 TextSpan Span(std::string text, float size, Color color = Color::white(), bool bold = false) {
     return {std::move(text), size, color, bold, false};
 }
@@ -60,7 +24,7 @@ TextSpan Span(std::string text, float size, Color color = Color::white(), bool b
 
 void OverlayDrawer::Draw(int width, int height, float dt) {
     for (Toast& t : Platform::TakePendingToasts()) toasts_.push_back(std::move(t));
-    float scale = std::clamp(static_cast<float>(height) / 720.0f, 0.75f, 3.0f);
+    float scale = OverlayScale(height);
     quads_.Begin(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
     if (Engine::HasCurrent() && Engine::Current().HasModule<SdkModule>()) {
         DrawBanners(width, height, scale);
@@ -75,7 +39,7 @@ void OverlayDrawer::DrawToast(int width, int height, float dt) {
     const Toast& toast = toasts_.front();
     float life = toast.duration == ToastDuration::Long ? kLongToast : kShortToast;
     float alpha = std::clamp(std::min(toastAge_, life - toastAge_) / kToastFade, 0.0f, 1.0f);
-    float scale = std::clamp(static_cast<float>(height) / 720.0f, 0.75f, 3.0f);
+    float scale = OverlayScale(height);
     float size = 22.0f * scale, pad = 14.0f * scale;
     float maxWidth = static_cast<float>(width) * 0.8f;
     float textWidth = std::min(text_.Measure(toast.text, size), maxWidth);
@@ -95,14 +59,11 @@ void OverlayDrawer::DrawToast(int width, int height, float dt) {
 
 void OverlayDrawer::DrawBanners(int width, int height, float scale) {
     for (const sdk::VisibleBanner& b : SdkModule::Get().VisibleBanners()) {
-        float w =
-            std::min(static_cast<float>(b.width > 0 ? b.width : 320) * scale, static_cast<float>(width));
-        float h = static_cast<float>(b.height > 0 ? b.height : 50) * scale;
-        Rect r = BannerRect(b.position, w, h, width, height);
+        Rect r = BannerStripRect(b, width, height);
         quads_.AddRect(r, Color(0.93f, 0.93f, 0.9f, 1.0f));
         quads_.AddRect({r.x, r.y, r.width, 2.0f * scale}, Color(0.6f, 0.6f, 0.6f, 1.0f));
-        text_.Draw({Span("Ad  ", 14.0f * scale, Color(0.9f, 0.55f, 0.1f, 1), true),
-                    Span(b.format + " \xC2\xB7 " + b.network, 14.0f * scale, Color(0.2f, 0.2f, 0.2f, 1))},
+        // A stand-in shows as an ad a player would see, never the SDK's own names.
+        text_.Draw({Span(kAdMark, 18.0f * scale, Color(0.45f, 0.45f, 0.45f, 1), true)},
                    {.rect = r, .wrap = false});
     }
 }
@@ -118,11 +79,9 @@ void OverlayDrawer::DrawFullScreenAd(int width, int height, float scale) {
     std::string countdown = ad->closeRequested ? "Closing..."
                             : ad->rewarded     ? "Reward in " + std::to_string(seconds) + " s"
                                                : "Ends in " + std::to_string(seconds) + " s";
-    text_.Draw(
-        {Span("Advertisement\n", 40.0f * scale, Color::white(), true),
-         Span(ad->format + " \xC2\xB7 " + ad->network + "\n", 20.0f * scale, Color(0.85f, 0.9f, 1.0f, 1)),
-         Span(countdown, 26.0f * scale, Color(1.0f, 0.85f, 0.3f, 1))},
-        {.rect = panel});
+    text_.Draw({Span(std::string(kAdMark) + "\n", 40.0f * scale, Color::white(), true),
+                Span(countdown, 26.0f * scale, Color(1.0f, 0.85f, 0.3f, 1))},
+               {.rect = panel});
     Rect close = AdCloseButtonRect(width, height);
     quads_.AddRect(close, Color(0.85f, 0.85f, 0.85f, 1.0f));
     text_.Draw({Span("\xC3\x97", close.height * 0.8f, Color(0.1f, 0.1f, 0.1f, 1), true)},

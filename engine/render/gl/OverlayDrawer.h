@@ -21,6 +21,8 @@ public:
 
     static constexpr float kShortToast = 2.0f;
     static constexpr float kLongToast = 3.5f;
+    // The one word a stand-in banner or full-screen ad shows.
+    static constexpr const char* kAdMark = "Ad";
     size_t queuedToasts() const { return toasts_.size(); }
 
 private:

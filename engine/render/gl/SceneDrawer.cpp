@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/object/Objects.h"
+#include "engine/render/AmbientLight.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -59,7 +60,18 @@ void SceneDrawer::CollectLight() {
     for (Light* l : FindObjectsOfType<Light>()) {
         if (!l->enabled() || l->type != LightType::Directional) continue;
         light_.direction = glm::normalize(ToGlm(l->transform()->forward()));
-        light_.color = glm::vec3(l->color.r, l->color.g, l->color.b) * (l->intensity * 0.7f);
+        light_.color = glm::vec3(l->color.r, l->color.g, l->color.b) * (l->intensity * kSunShare);
+        break;
+    }
+    CollectAmbient();
+}
+
+void SceneDrawer::CollectAmbient() {
+    for (AmbientLight* a : FindObjectsOfType<AmbientLight>()) {
+        if (!a->enabled()) continue;
+        Color sky = a->At(Vector3::up()), ground = a->At(Vector3::down());
+        light_.ambientSky = {sky.r, sky.g, sky.b};
+        light_.ambientGround = {ground.r, ground.g, ground.b};
         return;
     }
 }
@@ -166,7 +178,8 @@ void SceneDrawer::DrawItems(const glm::mat4& viewProjection, const std::vector<c
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(light_.direction));
     glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(light_.color));
-    glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(light_.ambient));
+    glUniform3fv(lit_.Uniform("uAmbientSky"), 1, glm::value_ptr(light_.ambientSky));
+    glUniform3fv(lit_.Uniform("uAmbientGround"), 1, glm::value_ptr(light_.ambientGround));
     glUniform1i(lit_.Uniform("uTexture"), 0);
     const GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
                 color = lit_.Uniform("uColor"), emission = lit_.Uniform("uEmission"),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/AmbientLight.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 
@@ -54,14 +55,20 @@ private:
     };
     struct Lighting {
         glm::vec3 direction{0.3f, -1.0f, 0.5f};
-        // Light and ambient add up to 1 for a white light of intensity 1, so colours do not clip.
-        glm::vec3 color{0.7f, 0.7f, 0.7f};
-        glm::vec3 ambient{0.3f, 0.3f, 0.32f};
+        glm::vec3 color{kSunShare, kSunShare, kSunShare};
+        glm::vec3 ambientSky{AmbientLight::kDefaultSky.r, AmbientLight::kDefaultSky.g,
+                             AmbientLight::kDefaultSky.b};
+        glm::vec3 ambientGround{AmbientLight::kDefaultGround.r, AmbientLight::kDefaultGround.g,
+                                AmbientLight::kDefaultGround.b};
     };
+    // Of a white sun of intensity 1: with the default sky light an upward face in full sun
+    // reaches white and does not clip.
+    static constexpr float kSunShare = 0.5f;
 
     const GlMesh& Mesh(const std::string& name);
     void Collect();
     void CollectLight();
+    void CollectAmbient();
     void DrawView(const Camera& camera, const Camera& base, int width, int height, bool clearColor,
                   const ViewHook& afterScene);
     void DrawItems(const glm::mat4& viewProjection, const std::vector<const Item*>& items);

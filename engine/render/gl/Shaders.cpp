@@ -24,7 +24,8 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 uniform float uEmission;
 uniform bool uHasTexture;
 uniform sampler2D uTexture;
@@ -35,7 +36,8 @@ void main() {
     vec4 base = uColor;
     if (uHasTexture) base *= texture(uTexture, vUv);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse) + base.rgb * uEmission;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, clamp(n.y * 0.5 + 0.5, 0.0, 1.0));
+    vec3 lit = base.rgb * (ambient + uLightColor * diffuse) + base.rgb * uEmission;
     fragColor = vec4(lit, base.a);
 }
 )";

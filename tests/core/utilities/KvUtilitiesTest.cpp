@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <set>
 
 #include "core/constants/KvConstants.h"
@@ -50,6 +51,29 @@ TEST(KvUtilitiesText, TimerStringIsMinutesAndSecondsRoundedDown) {
         const char* text;
     } cases[] = {{0, "00:00"},    {59.99f, "00:59"}, {60, "01:00"},      {75.9f, "01:15"},
                  {3600, "60:00"}, {6000, "100:00"},  {5999.5f, "99:59"}, {9.5f, "00:09"}};
+    for (const Case& c : cases) EXPECT_EQ(c.text, KvUtilities::ToTimerString(c.value)) << c.value;
+}
+
+// Values no clock reaches print something defined: NaN as zero, anything beyond a thousand
+// million seconds (infinities included) as that bound with its sign.
+TEST(KvUtilitiesText, TimerStringOfNonFiniteAndHugeValuesIsBounded) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float max = std::numeric_limits<float>::max();
+    const std::string top = KvUtilities::ToTimerString(1e9f);
+    const std::string bottom = KvUtilities::ToTimerString(-1e9f);
+    EXPECT_EQ("16666666:40", top);
+    EXPECT_EQ("-16666667:-40", bottom);
+    struct Case {
+        float value;
+        std::string text;
+    } cases[] = {{std::numeric_limits<float>::quiet_NaN(), "00:00"},
+                 {inf, top},
+                 {max, top},
+                 {3e18f, top},
+                 {-inf, bottom},
+                 {-max, bottom},
+                 {-3e18f, bottom},
+                 {-1, "-01:-01"}};
     for (const Case& c : cases) EXPECT_EQ(c.text, KvUtilities::ToTimerString(c.value)) << c.value;
 }
 
@@ -284,6 +308,25 @@ TEST_F(KvUtilitiesScene, EffectAtPointIsMadeOnceThenMovedAndReplayed) {
     EXPECT_EQ(first, slot.get());
     EXPECT_TRUE(first->isPlaying());
     ExpectVec({4, 5, 6}, first->transform()->position());
+}
+
+// A template without a particle system leaves nothing behind, however often it is played.
+TEST_F(KvUtilitiesScene, EffectTemplateWithoutParticlesLeavesNoObject) {
+    engine::Template fx;
+    fx.SetDocument(
+        engine::DataDocument::Parse(R"({"name": "NotAnEffect", "children": [{"name": "Child"}]})", "fx"));
+    auto* container = sandbox.Create("Container");
+    sandbox.Step();
+    const size_t before = sandbox.engine().objectCount();
+    engine::Ref<engine::ParticleSystem> slot;
+    for (int i = 0; i < 3; ++i) {
+        KvUtilities::PlayEffectAt(&fx, slot, {1, 2, 3});
+        KvUtilities::PlayEffect(&fx, slot, container->transform());
+    }
+    sandbox.Step();
+    EXPECT_FALSE(slot);
+    EXPECT_EQ(before, sandbox.engine().objectCount());
+    EXPECT_EQ(0, container->transform()->childCount());
 }
 
 TEST_F(KvUtilitiesScene, EffectInContainerIsMadeOnceAndReactivated) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/gl/OverlayLayout.h"
 #include "engine/sdk/SdkModule.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "support/Sandbox.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -246,4 +250,51 @@ TEST_F(DesktopInputTest, GameControllerSticksAndButtonsDriveTheJoystickNames) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "the keyboard takes over again";
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);
+}
+
+TEST_F(DesktopInputTest, ResizingTheWindowLaysTheCanvasOutForItsNewSize) {
+    // The shipped canvas scales from its reference resolution; a corner badge anchored top-right.
+    sandbox.LoadSceneJson(R"({"objects": [{"template": "templates/ui/Canvas", "name": "Hud", "children": [
+        {"name": "Badge", "transform": {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+         "pivot": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [100, 100]}}]}]})");
+    auto* canvas = SceneObject::Find("Hud")->GetComponent<Canvas>();
+    auto* scaler = SceneObject::Find("Hud")->GetComponent<CanvasScaler>();
+    auto* badge = dynamic_cast<RectTransform*>(SceneObject::Find("Hud/Badge")->transform());
+    ASSERT_TRUE(canvas && scaler && badge);
+    for (auto [w, h] : {std::pair{640, 400}, {900, 300}, {kWidth, kHeight}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        SDL_SetWindowSize(window->handle(), w, h);
+        Window(SDL_WINDOWEVENT_SIZE_CHANGED);
+        Frame();
+        int dw = 0, dh = 0;
+        window->DrawableSize(dw, dh);
+        ASSERT_EQ(dw, w) << "the driver resized the window";
+        EXPECT_EQ(Screen::width(), w);
+        EXPECT_EQ(Screen::height(), h);
+        const Vector2 screen{static_cast<float>(w), static_cast<float>(h)};
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), scaler->ComputeScaleFactor(screen));
+        EXPECT_NEAR(
+            canvas->scaleFactor(),
+            std::sqrt(screen.x / scaler->referenceResolution.x * screen.y / scaler->referenceResolution.y),
+            1e-4f)
+            << "width and height weigh half each";
+        // The badge's top-right corner is the window's.
+        Vector3 corner = badge->GetWorldCorners()[2];
+        EXPECT_NEAR(corner.x, screen.x, 0.5f);
+        EXPECT_NEAR(corner.y, screen.y, 0.5f);
+    }
+}
+
+TEST_F(DesktopInputTest, F11TogglesFullScreen) {
+    const bool before = window->fullscreen();
+    Key(SDLK_F11, true);
+    Key(SDLK_F11, false);
+    if (window->fullscreen() == before)
+        GTEST_SKIP() << "this video driver has no full-screen: " << SDL_GetError();
+    Frame();
+    int dw = 0, dh = 0;
+    window->DrawableSize(dw, dh);
+    EXPECT_EQ(Screen::width(), dw) << "the screen follows the new size";
+    Key(SDLK_F11, true);
+    EXPECT_EQ(window->fullscreen(), before) << "a second press goes back";
 }

@@ -39,33 +39,43 @@ TEST(Log, CapturesEveryLineWithItsLevelInOrder) {
     EXPECT_TRUE(outer.lines().empty());
 }
 
-TEST(Log, SwitchedOffWritesNothingAtAnyLevel) {
+// The game's switch quiets its informational lines only: a fault after the splash must still be seen.
+TEST(Log, SwitchedOffDropsInfoButKeepsWarningsAndErrors) {
     LogSwitchGuard guard;
     Log::Capture capture;
     EXPECT_TRUE(Log::enabled());
     Log::SetEnabled(false);
     EXPECT_FALSE(Log::enabled());
     Log::Info("quiet");
-    Log::Warn("quiet");
-    Log::Error("quiet");
-    EXPECT_TRUE(capture.lines().empty());
+    Log::Warn("warned");
+    Log::Error("failed");
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, Log::Level::Warn);
+    EXPECT_EQ(lines[0].text, "warned");
+    EXPECT_EQ(lines[1].level, Log::Level::Error);
+    EXPECT_EQ(lines[1].text, "failed");
     Log::SetEnabled(true);
-    Log::Error("loud");
-    EXPECT_EQ(capture.lines().size(), 1u);
+    Log::Info("loud");
+    EXPECT_EQ(capture.lines().size(), 3u);
 }
 
-TEST(Log, EngineDiagnosticsGoThroughTheLogAndItsSwitch) {
+TEST(Log, EngineDiagnosticsGoThroughTheLogWhateverTheSwitch) {
     LogSwitchGuard guard;
     Log::Capture capture;
     ReportError("OnUpdate of 'Cat' (PlayerMovement) failed: boom");
     ReportWarning("unknown field");
     Log::SetEnabled(false);
-    ReportError("hidden");
+    ReportError("after the switch");
+    ReportWarning("warned after the switch");
     const auto lines = capture.lines();
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].level, Log::Level::Error);
     EXPECT_EQ(lines[0].text, "OnUpdate of 'Cat' (PlayerMovement) failed: boom");
     EXPECT_EQ(lines[1].level, Log::Level::Warn);
+    EXPECT_EQ(lines[2].level, Log::Level::Error);
+    EXPECT_EQ(lines[2].text, "after the switch");
+    EXPECT_EQ(lines[3].level, Log::Level::Warn);
 }
 
 TEST(Log, LinesFromManyThreadsAreAllKept) {

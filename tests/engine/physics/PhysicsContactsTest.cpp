@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -105,15 +106,16 @@ TEST_F(PhysicsContacts, DroppedBallReportsImpulseNearMassTimesVelocityChange) {
     float speedBefore = 0.0f;
     int enters = 0;
     for (int i = 0; i < 100 && enters == 0; ++i) {
-        float v = -world.GetVelocity(body).y;
+        // The fastest fall is the impact speed, whichever step the floor starts stopping it in.
+        speedBefore = std::max(speedBefore, -world.GetVelocity(body).y);
         world.Step(kDt);
         for (const ContactEvent& e : world.contactEvents()) {
             if (e.phase != ContactPhase::Enter) continue;
             ++enters;
-            speedBefore = v + 9.81f * kDt;  // the step's gravity is part of what the floor stops
             enterImpulse = e.a == ball ? e.impulse : -e.impulse;
         }
     }
+    speedBefore += 9.81f * kDt;  // the step's gravity is part of what the floor stops
     ASSERT_EQ(enters, 1);
     float expected = mass * speedBefore;  // it comes to rest: Δv is the whole impact speed
     EXPECT_NEAR(enterImpulse.magnitude(), expected, 0.25f * expected);
@@ -242,6 +244,72 @@ TEST_F(PhysicsContacts, StillPairsStaySilentButKinematicBodiesMeetTriggers) {
     }
     EXPECT_TRUE(met) << "a trigger on one kinematic body sees another kinematic body";
 }
+
+// A thrown prop stopped dead by something that does not give way: the whole m·v arrives in its one
+// enter, although continuous collision stops it across two steps (first short of the target, then on
+// it). The stop must be complete, so what is reported is what was delivered.
+struct FastHitCase {
+    const char* name;
+    float mass;
+    float speed;
+    bool kinematicTarget;  // an animated body (the granny) rather than a wall
+    bool continuous;
+    bool twoColliders = false;  // the animated body is a compound, hit on its lower collider
+};
+
+class FastHit : public PhysicsContacts, public ::testing::WithParamInterface<FastHitCase> {};
+
+TEST_P(FastHit, EnterCarriesTheWholeImpulse) {
+    const FastHitCase& c = GetParam();
+    ColliderId target;
+    if (c.kinematicTarget) {
+        BodyDesc bd;
+        bd.position = {0, 1, 3};
+        bd.isKinematic = true;
+        BodyId granny = world.CreateBody(bd);
+        target = world.CreateCollider(Box({0.4f, 1.5f, 0.3f}), granny);
+        if (c.twoColliders) world.CreateCollider(Box({0.4f, 0.5f, 0.3f}, {0, 1.0f, 0}), granny);
+    } else {
+        target = world.CreateCollider(Box({4, 3, 0.2f}, {0, 1, 3}));
+    }
+    world.SetColliderMaterial(target, 0.6f, 0.0f);
+    ColliderId prop;
+    BodyDesc bd;
+    bd.position = {0, 1, 0};
+    bd.mass = c.mass;
+    bd.useGravity = false;
+    bd.angularDrag = 0.0f;
+    if (c.continuous) bd.collisionDetectionMode = CollisionDetectionMode::Continuous;
+    BodyId body = world.CreateBody(bd);
+    prop = world.CreateCollider(Box({0.22f, 0.06f, 0.3f}), body);
+    world.SetColliderMaterial(prop, 0.6f, 0.0f);
+    world.SetVelocity(body, {0, 0, c.speed});
+
+    int enters = 0;
+    Vector3 onProp, relative;
+    for (int i = 0; i < 80; ++i) {
+        world.Step(kDt);
+        for (const ContactEvent& e : world.contactEvents()) {
+            if (e.phase != ContactPhase::Enter) continue;
+            ++enters;
+            onProp = e.a == prop ? e.impulse : -e.impulse;
+            relative = e.a == prop ? e.relativeVelocity : -e.relativeVelocity;
+        }
+    }
+    ASSERT_EQ(enters, 1);
+    EXPECT_NEAR(world.GetVelocity(body).z, 0.0f, 0.05f * c.speed) << "the prop was stopped";
+    EXPECT_NEAR(onProp.magnitude(), c.mass * c.speed, 0.1f * c.mass * c.speed);
+    EXPECT_LT(onProp.z, 0.0f) << "pushed back the way it came";
+    EXPECT_NEAR(relative.z, -c.speed, 0.05f * c.speed) << "the speed it came in with";
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, FastHit,
+                         ::testing::Values(FastHitCase{"BookIntoWall", 0.5f, 25.0f, false, true},
+                                           FastHitCase{"BookIntoAnimatedBody", 0.5f, 25.0f, true, true},
+                                           FastHitCase{"BookIntoCompoundBody", 0.5f, 25.0f, true, true, true},
+                                           FastHitCase{"PlateIntoWall", 0.3f, 25.0f, false, true},
+                                           FastHitCase{"SlowPushNoCcd", 1.0f, 3.0f, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsContacts, SameSceneTwiceIsBitIdentical) {
     auto run = [](PhysicsWorld& w) {

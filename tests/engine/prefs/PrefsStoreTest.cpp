@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -146,6 +148,22 @@ TEST_F(PrefsStoreFile, CommittedValuesSurviveReopenExactly) {
     for (size_t i = 0; i < std::size(keys); ++i)
         EXPECT_EQ(store->GetInt(keys[i]), static_cast<int32_t>(i) + 100);
     EXPECT_EQ(IntegrityCheck(file()), "ok");
+}
+
+// Rows written by something else may hold doubles no float can: they read as infinities.
+TEST_F(PrefsStoreFile, StoredDoublesBeyondTheFloatRangeReadAsInfinities) {
+    Open()->SetFloat("seed", 1.0f);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "INSERT OR REPLACE INTO prefs VALUES('big', 1, 1e300), ('small', 1, -1e300)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    auto store = Open();
+    EXPECT_EQ(store->GetFloat("big"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->GetFloat("small"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->GetFloat("seed"), 1.0f);
 }
 
 TEST_F(PrefsStoreFile, DeletesReachTheFile) {
@@ -377,6 +395,86 @@ TEST_F(PrefsStoreFile, FailedCommitKeepsChangesAndRetries) {
     EXPECT_FALSE(store->HasPendingChanges());
     store.reset();
     EXPECT_EQ(Open()->GetInt("k"), 1);
+}
+
+// Another program holding the file locked for the whole open: the file is never moved aside or
+// touched; after a bounded wait the store runs in memory and one warning says so.
+TEST_F(PrefsStoreFile, LockedFileIsLeftAloneAndTheStoreRunsInMemory) {
+    struct Case {
+        const char* name;
+        const char* journal;  // the file's journal mode, set before the other program locks it
+        const char* lock;     // what the other program runs and keeps open
+    };
+    const Case cases[] = {
+        {"exclusive transaction on a rollback journal", "DELETE", "BEGIN EXCLUSIVE"},
+        {"exclusive locking mode on a WAL file", "WAL",
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; UPDATE prefs SET value = value; COMMIT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.path());
+        fs::create_directories(dir_.path());
+        {
+            auto store = Open();
+            store->SetInt("kept", 7);
+            ASSERT_TRUE(store->Commit());
+        }
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, (std::string("PRAGMA journal_mode=") + c.journal).c_str(), nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.lock, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        const std::string before = test::ReadBytes(file());
+
+        Log::Capture capture;
+        {
+            auto store = Open();
+            EXPECT_TRUE(store->movedAside().empty());
+            EXPECT_TRUE(store->file().empty()) << "runs in memory";
+            ASSERT_EQ(capture.lines().size(), 1u);
+            EXPECT_EQ(capture.lines()[0].level, Log::Level::Warn);
+            EXPECT_TRUE(capture.Contains("locked"));
+            EXPECT_TRUE(capture.Contains("kept in memory"));
+            store->SetInt("memory only", 1);
+            EXPECT_TRUE(store->Commit());
+        }
+        EXPECT_EQ(test::ReadBytes(file()), before);
+        for (const auto& entry : fs::directory_iterator(dir_.path()))
+            EXPECT_EQ(entry.path().string().find("unreadable"), std::string::npos) << entry.path();
+
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        auto reopened = Open();
+        EXPECT_EQ(reopened->GetInt("kept"), 7);
+        EXPECT_FALSE(reopened->HasKey("memory only"));
+        EXPECT_EQ(reopened->file(), file());
+    }
+}
+
+// A lock let go while the store waits is waited out: the store opens its file as usual.
+TEST_F(PrefsStoreFile, ABriefLockIsWaitedOut) {
+    {
+        auto store = Open();
+        store->SetInt("kept", 7);
+        ASSERT_TRUE(store->Commit());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    Log::Capture capture;
+    auto store = Open();
+    release.join();
+    EXPECT_EQ(store->file(), file());
+    EXPECT_TRUE(store->movedAside().empty());
+    EXPECT_EQ(store->GetInt("kept"), 7);
+    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(PrefsStoreFile, StoreUsesWalMode) {

@@ -69,10 +69,24 @@ TEST_F(OverlayDrawTest, FullScreenAdCoversTheGameWithItsCloseButton) {
     Rect close = gl::AdCloseButtonRect(kWidth, kHeight);
     Color button = f.At(static_cast<int>(close.x + 2), static_cast<int>(close.y + 2));
     EXPECT_GT(button.r, 0.7f) << "the close button is drawn where the input looks for it";
-    EXPECT_GT(render().lastGlyphs(), 10) << "title and countdown";
+    EXPECT_EQ(render().lastGlyphs(), 11) << "\"Ad\", \"Ends in N s\" and the close mark; no SDK names";
 
     SdkModule::Get().RequestCloseShowingAd();
     ASSERT_TRUE(sandbox.StepUntil([] { return !SdkModule::Get().ShowingFullScreenAd().has_value(); }, 10));
     const CapturedFrame& after = DrawFrame();
     EXPECT_LT(Distance(after.At(1, 1), kBackground), 0.02f) << "the overlay goes with the advertisement";
+}
+
+TEST_F(OverlayDrawTest, ABannerStripShowsOnlyTheAdMark) {
+    SdkModule& sdk = SdkModule::Get();
+    bool ready = false;
+    sdk.Mediation().OnInitialized.Add([&](const sdk::MediationInitStatus&) { ready = true; });
+    sdk.Mediation().Initialize(sdk.Context().Settings().mediation.sdkKey);
+    ASSERT_TRUE(sandbox.StepUntil([&] { return ready; }, 600));
+    sdk.Mediation().CreateView(sdk::AdFormat::Banner, "right", sdk::AdPosition::TopRight);
+    sdk.Mediation().ShowView("right");
+    ASSERT_TRUE(sandbox.StepUntil([&] { return !sdk.VisibleBanners().empty(); }, 600));
+    const CapturedFrame& f = DrawFrame();
+    EXPECT_EQ(render().lastGlyphs(), 2) << "\"Ad\", never the stand-in's own names";
+    EXPECT_GT(Distance(f.At(kWidth - 2, kHeight - 2), kBackground), 0.02f) << "in the top-right corner";
 }

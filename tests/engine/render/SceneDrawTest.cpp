@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GlFixture.h"
+#include "engine/render/AmbientLight.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/RenderModule.h"
@@ -147,4 +148,69 @@ TEST_F(SceneDrawTest, ParticlesAreDrawnAsBillboards) {
 TEST_F(SceneDrawTest, WithoutACameraTheScreenIsCleared) {
     sandbox.LoadSceneJson(R"({"objects": [{"name": "Box", "components": [{"type": "MeshRenderer"}]}]})");
     EXPECT_LT(Distance(DrawFrame().At(kWidth / 2, kHeight / 2), gl::SceneDrawer::kNoCamera), 0.02f);
+}
+
+namespace {
+
+// A wall facing the camera with the sun behind it, and a ceiling slab above: both see only the
+// ambient light. `extra` (JSON objects) is appended to the scene.
+void LoadShadedRoom(test::Sandbox& sandbox, const std::string& extra) {
+    sandbox.LoadSceneJson(R"({"objects": [
+        {"name": "Cam", "tag": "MainCamera", "transform": {"position": [0, 0, -5]},
+         "components": [{"type": "Camera", "backgroundColor": "#000000"}]},
+        {"name": "Sun", "transform": {"rotation": [0, 180, 0]}, "components": [{"type": "Light"}]},
+        {"name": "Wall", "transform": {"scale": [1, 1, 1]},
+         "components": [{"type": "MeshRenderer", "materials": [{"asset": "materials/wall"}]}]},
+        {"name": "Ceiling", "transform": {"position": [0, 1.2, 0], "scale": [4, 0.2, 8]},
+         "components": [{"type": "MeshRenderer", "materials": [{"asset": "materials/wall"}]}]})" +
+                          extra + "]}");
+}
+
+// How much of the material's colour reached the screen, channel by channel.
+Color Received(Color drawn, Color base) {
+    return {drawn.r / base.r, drawn.g / base.g, drawn.b / base.b, 1.0f};
+}
+
+}  // namespace
+
+TEST_F(SceneDrawTest, FacesAwayFromTheSunAreLitByTheSkyAndTheFloorBounce) {
+    struct Case {
+        const char* name;
+        std::string extra;
+        Color wall;     // a vertical face: half sky, half ground
+        Color ceiling;  // an underside: the ground bounce alone
+    };
+    const Color sky = AmbientLight::kDefaultSky, ground = AmbientLight::kDefaultGround;
+    const Case cases[] = {
+        {"defaults without an ambient light", "", Color::Lerp(ground, sky, 0.5f), ground},
+        {"the scene's ambient light",
+         R"(, {"name": "Ambient", "components": [{"type": "AmbientLight", "skyColor": [0.8, 0, 0, 1],
+               "groundColor": [0, 0.4, 0, 1], "intensity": 0.5}]})",
+         Color(0.2f, 0.1f, 0, 1), Color(0, 0.2f, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadShadedRoom(sandbox, c.extra);
+        const Color base = SceneObject::Find("Wall")->GetComponent<MeshRenderer>()->EffectiveColor();
+        const CapturedFrame& f = DrawFrame();
+        Vector3 ceiling = Camera::main()->WorldToScreenPoint({0, 1.1f, 0});
+        Color wall = Received(f.At(kWidth / 2, kHeight / 2), base);
+        Color under = Received(f.At(static_cast<int>(ceiling.x), static_cast<int>(ceiling.y)), base);
+        for (auto [got, want] : {std::pair{wall, c.wall}, std::pair{under, c.ceiling}}) {
+            EXPECT_NEAR(got.r, want.r, 0.03f);
+            EXPECT_NEAR(got.g, want.g, 0.03f);
+            EXPECT_NEAR(got.b, want.b, 0.03f);
+        }
+    }
+}
+
+TEST(AmbientLightTest, BlendsFromGroundBelowToSkyAbove) {
+    test::Sandbox sandbox;
+    auto* a = sandbox.CreateWith<AmbientLight>("Ambient");
+    a->skyColor = Color(1, 0.5f, 0, 1);
+    a->groundColor = Color(0, 0.5f, 1, 1);
+    a->intensity = 0.5f;
+    EXPECT_EQ(Color(0.5f, 0.25f, 0, 1), a->At(Vector3::up() * 3.0f));
+    EXPECT_EQ(Color(0, 0.25f, 0.5f, 1), a->At(Vector3::down()));
+    EXPECT_EQ(Color(0.25f, 0.25f, 0.25f, 1), a->At(Vector3::right()));
 }

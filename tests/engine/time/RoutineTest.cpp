@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/Sandbox.h"
+#include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "support/Sandbox.h"
 
 using namespace engine;
 
@@ -169,4 +170,67 @@ TEST_F(RoutineTest, RoutinesStartedFromARunningRoutineDoNotDisturbIt) {
     sandbox.Step(2);
     EXPECT_EQ(spawner->finished, 41);
     EXPECT_EQ(spawner->routineCount(), 0u);
+}
+
+namespace {
+// Free functions, so nothing after the destroy reaches the freed behaviour; `after` lives in the
+// coroutine frame, so touching it after the destroy touches the frame.
+Routine DestroysOwner(SceneObject* owner, int framesFirst, int& after) {
+    for (int i = 0; i < framesFirst; ++i) co_await NextFrame{};
+    DestroyImmediate(owner);
+    after += 1;
+    co_await NextFrame{};
+    after += 100;
+}
+Routine DestroysOwnerFromAChild(SceneObject* owner, int& after) {
+    co_await DestroysOwner(owner, 1, after);
+    after += 1000;
+}
+Routine ThrowsNonStandard(int framesFirst) {
+    for (int i = 0; i < framesFirst; ++i) co_await NextFrame{};
+    throw 42;
+}
+}  // namespace
+
+// A routine may destroy its own owner: the body runs on to its next wait, then its frame goes with
+// the owner and never resumes; the engine and other routines carry on.
+TEST_F(RoutineTest, ARoutineThatDestroysItsOwnOwnerEndsCleanly) {
+    struct Case {
+        const char* name;
+        int framesFirst;
+        bool fromChild;
+    };
+    const Case cases[] = {
+        {"while starting", 0, false}, {"after a wait", 2, false}, {"inside an awaited routine", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* owner = sandbox.CreateWith<Runner>("owner");
+        Ref<SceneObject> alive(owner->gameObject());
+        runner->ticks = 0;
+        runner->StartRoutine(runner->Frames(10));
+        int after = 0;
+        owner->StartRoutine(c.fromChild ? DestroysOwnerFromAChild(owner->gameObject(), after)
+                                        : DestroysOwner(owner->gameObject(), c.framesFirst, after));
+        sandbox.Step(5);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(after, 1);
+        EXPECT_EQ(runner->ticks, 6) << "another object's routine keeps running";
+        sandbox.Step(10);
+    }
+}
+
+// A failure that is not a std::exception is caught and logged like any other, at start and later;
+// the failed routine is pruned and its owner's other routines go on.
+TEST_F(RoutineTest, AFailureOfAnyTypeEndsOnlyThatRoutine) {
+    for (int framesFirst : {0, 1}) {
+        SCOPED_TRACE(framesFirst);
+        runner->ticks = 0;
+        Log::Capture capture;
+        runner->StartRoutine(runner->Frames(3));
+        EXPECT_NO_THROW(runner->StartRoutine(ThrowsNonStandard(framesFirst)));
+        EXPECT_NO_THROW(sandbox.Step(3));
+        EXPECT_EQ(capture.Count("routine of 'runner' failed"), 1u);
+        EXPECT_EQ(runner->ticks, 3);
+        EXPECT_EQ(runner->routineCount(), 0u);
+    }
 }

@@ -134,7 +134,10 @@ TEST_F(InteractionHudTest, TheButtonsFollowTheHoverAndTheCarry) {
          {false, false, false},
          {true, true, true}},
         {"pick",
-         [](Lamp*) { PlayerInteractionsEvent::Pick(); },
+         [](Lamp*) {
+             PlayerInteractionsEvent::PickStart(nullptr);
+             PlayerInteractionsEvent::Pick();
+         },
          {false, false, false},
          {true, true, true},
          {true, true, true}},
@@ -175,6 +178,43 @@ TEST_F(InteractionHudTest, TheButtonsFollowTheHoverAndTheCarry) {
         expect("Canvas/Drop", step.drop);
         expect("Canvas/Throw", step.thrown);
     }
+}
+
+// Interact then Drop before the pick clip's grab moment: the late grab must not offer Drop and Throw
+// for an empty paw. A grab after a throw's release (the clip cut short) is just as stale.
+TEST_F(InteractionHudTest, AGrabAfterTheItemLeftThePawChangesNoButton) {
+    auto* lamp = sandbox.CreateWith<Lamp>("Lamp");
+    const std::pair<const char*, void (*)()> releases[] = {
+        {"drop", [] { PlayerInteractionsEvent::Drop(); }},
+        {"throw",
+         [] {
+             PlayerInteractionsEvent::ThrowStart();
+             PlayerInteractionsEvent::Throw();
+         }},
+    };
+    for (const auto& [name, release] : releases) {
+        SCOPED_TRACE(name);
+        PCInteractableRaycasterEvent::SetInteractable(lamp);
+        PlayerInteractionsEvent::PickStart(nullptr);
+        PlayerInteractionsEvent::Interact(lamp);
+        PCInteractableRaycasterEvent::SetInteractable(nullptr);
+        release();
+        sandbox.StepSeconds(0.1f);
+        PlayerInteractionsEvent::Pick();
+        sandbox.StepSeconds(0.6f);
+        EXPECT_FALSE(Image("Canvas/Drop")->gameObject()->activeSelf());
+        engine::Image* thrown = Image("Canvas/Throw");
+        EXPECT_FALSE(thrown->raycastTarget);
+        EXPECT_FLOAT_EQ(0.5f, thrown->color.r);
+        EXPECT_TRUE(Image("Canvas/Interact")->gameObject()->activeSelf());
+        EXPECT_FALSE(Image("Canvas/Interact")->raycastTarget);
+    }
+    // The next real pick still shows them.
+    PlayerInteractionsEvent::PickStart(nullptr);
+    PlayerInteractionsEvent::Pick();
+    sandbox.StepSeconds(0.6f);
+    EXPECT_TRUE(Image("Canvas/Drop")->gameObject()->activeSelf());
+    EXPECT_TRUE(Image("Canvas/Throw")->raycastTarget);
 }
 
 TEST_F(InteractionHudTest, AGreyingFadeTakesItsTime) {

@@ -69,4 +69,17 @@ TEST_F(PlayerInteractionsCameraTest, DropRestoresEverythingAtOnce) {
     ExpectLayers(10, 4, 9, false);
 }
 
+// Interact then Drop within the 0.2 s before the grab moment: the grab comes for an item lying on the
+// floor, and it must stay where the main camera draws it.
+TEST_F(PlayerInteractionsCameraTest, AGrabAfterADropLeavesTheDroppedItemAlone) {
+    PlayerInteractionsEvent::PickStart(pickable);
+    PlayerInteractionsEvent::Drop();
+    PlayerInteractionsEvent::Pick();
+    ExpectLayers(10, 4, 9, false);
+
+    PlayerInteractionsEvent::PickStart(pickable);
+    PlayerInteractionsEvent::Pick();
+    ExpectLayers(catLeg, catLeg, catLeg, true);
+}
+
 }  // namespace

@@ -239,3 +239,29 @@ TEST_F(PlayerMovementTest, NewPositionTeleportsTheBody) {
     EXPECT_NEAR(3.0f, Body("Cat")->position().x, 0.01f);
     EXPECT_NEAR(-4.0f, Body("Cat")->position().z, 0.01f);
 }
+
+// The speed starts at the sprint speed (6) and eases toward the walk speed (4) at 0.2 per second;
+// holding Sprint turns the target back to 6 for as long as the button is held.
+TEST_F(PlayerMovementTest, HoldingSprintSpeedsTheCatUp) {
+    Load({catscene::Cat("Cat", catscene::CatOptions{}.At({18, 0.5f, 35}).Facing(180).NoClimb())});
+    sandbox.StepSeconds(0.3f, kStep);
+    auto* rb = Body("Cat");
+    // Long enough for the smoothed input to settle; the speed has eased to about 5.1 by then.
+    input().SetVirtualAxis("Vertical", 1.0f);
+    sandbox.StepSeconds(3.0f, kStep);
+    const float walking = Horizontal(rb->velocity()).magnitude();
+    ASSERT_GT(walking, 5.0f);
+
+    input().SetVirtualButton("Sprint", true);
+    sandbox.StepSeconds(1.0f, kStep);
+    const float sprinting = Horizontal(rb->velocity()).magnitude();
+    // Back up toward 6: about 5.1 + 0.9 x (1 - e^(-0.2)) = 5.26 after a second, where walking on would
+    // have eased down to 4.95.
+    EXPECT_GT(sprinting, walking * 1.025f);
+    sandbox.StepSeconds(1.0f, kStep);
+    EXPECT_GT(Horizontal(rb->velocity()).magnitude(), sprinting * 1.02f) << "still held, still speeding up";
+
+    input().SetVirtualButton("Sprint", false);
+    sandbox.StepSeconds(1.0f, kStep);
+    EXPECT_LT(Horizontal(rb->velocity()).magnitude(), sprinting);
+}
