@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -80,9 +81,17 @@ void IndicatorElement::Place(Vector2 screen, Vector2 size, float margin, bool in
     const float scale = std::min(halfW / std::max(1e-6f, std::fabs(dir.x)), halfH / std::max(1e-6f, std::fabs(dir.y)));
     Vector2 edge(centre.x + dir.x * scale, centre.y + dir.y * scale);
     offScreenPointer->SetPosition({edge.x, edge.y, 0.0f});
-    // The pointer's art points up (+y): turn it to the object.
-    const float angle = std::atan2(dir.y, dir.x) * Mathf::Rad2Deg - 90.0f;
-    offScreenPointer->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, angle));
+    // The pointer's art points up (+y): turn it to the object. The UI draws no rotation, so an arrow
+    // label also takes the glyph of the nearest of eight directions.
+    const float heading = std::atan2(dir.y, dir.x) * Mathf::Rad2Deg;
+    offScreenPointer->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, heading - 90.0f));
+    if (offScreenPointer->childCount() == 0) return;
+    if (auto* label = offScreenPointer->GetChild(0)->gameObject()->GetComponent<Text>()) {
+        static const char* const kArrows[8] = {"\u2192", "\u2197", "\u2191", "\u2196",
+                                               "\u2190", "\u2199", "\u2193", "\u2198"};
+        const int octant = static_cast<int>(std::lround(heading / 45.0f + 8.0f)) % 8;
+        if (label->text() != kArrows[octant]) label->SetText(kArrows[octant]);
+    }
 }
 
 HC_REGISTER_TYPE(IndicatorCanvas, Behaviour)

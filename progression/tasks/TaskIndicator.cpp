@@ -6,7 +6,6 @@
 #include "engine/object/Transform.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/tasks/TaskItem.h"
 
@@ -45,7 +44,7 @@ void TaskIndicator::SetIndicators(bool enable) {
         if (element->onScreenIcon) element->onScreenIcon->color = _color;
         engine::RectTransform* pointer = element->offScreenPointer.get();
         if (pointer && pointer->childCount() > 0) {
-            if (auto* image = pointer->GetChild(0)->gameObject()->GetComponent<engine::Image>()) image->color = _color;
+            if (auto* mark = pointer->GetChild(0)->gameObject()->GetComponent<engine::Graphic>()) mark->color = _color;
         }
     }
 }
