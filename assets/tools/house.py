@@ -86,7 +86,8 @@ def house():
         ("Cabinet", [2, 0.5, 7], [1.2, 1.0, 0.6], "wood", True),
     ]
     for name, pos, size, mat, climb in furniture:
-        objs.append(box(name, pos, size, mat, layer="Ground", climbable=climb))
+        # Not on the floor's layer: a prop that lands on a table has not reached the floor yet.
+        objs.append(box(name, pos, size, mat, layer="Furniture", climbable=climb))
     return {"name": "House", "children": objs}
 
 
