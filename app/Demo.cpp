@@ -10,6 +10,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -22,13 +23,16 @@
 using namespace engine;
 
 struct Demo::Step {
-    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load, WalkTo, AimAt, Press, WaitFor } kind = Kind::Wait;
+    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load, WalkTo, WalkAway, AimAt, Press, WaitFor } kind =
+        Kind::Wait;
     std::string name;
     std::string as;  // what a tap means to the player, for the report
     bool hasPoint = false;
     Vector3 point;
+    Vector3 offset;  // added to the target's position
     float within = 0.8f;
     float pitch = 0.0f;
+    bool optional = false;  // on timeout, go on instead of failing
     double seconds = 0.0;
     double timeout = 30.0;
 };
@@ -71,6 +75,8 @@ Demo::Demo(Engine& engine, const std::string& stepsFile)
             if (s.Has("within")) step->within = static_cast<float>(s["within"].AsDouble());
             if (s.Has("pitch")) step->pitch = static_cast<float>(s["pitch"].AsDouble());
             if (s.Has("as")) step->as = s["as"].AsString();
+            if (s.Has("offset")) step->offset = ReadVector(s["offset"]);
+            if (s.Has("optional")) step->optional = s["optional"].AsBool();
             if (s.Has("waitScene")) {
                 step->kind = Step::Kind::WaitScene;
                 step->name = s["waitScene"].AsString();
@@ -91,6 +97,10 @@ Demo::Demo(Engine& engine, const std::string& stepsFile)
             } else if (s.Has("walkTo")) {
                 step->kind = Step::Kind::WalkTo;
                 ReadTarget(s["walkTo"], *step);
+            } else if (s.Has("walkAwayFrom")) {
+                step->kind = Step::Kind::WalkAway;
+                step->name = s["walkAwayFrom"].AsString();
+                step->seconds = s.Has("distance") ? s["distance"].AsDouble() : 5.0;
             } else if (s.Has("aimAt")) {
                 step->kind = Step::Kind::AimAt;
                 ReadTarget(s["aimAt"], *step);
@@ -161,12 +171,12 @@ bool Demo::RunTap(Step& step) {
 
 bool Demo::TargetPosition(const Step& step, Vector3& out) {
     if (step.hasPoint) {
-        out = step.point;
+        out = step.point + step.offset;
         return true;
     }
     SceneObject* target = SceneObject::Find(step.name);
     if (!target || !target->activeInHierarchy()) return false;
-    out = target->transform()->position();
+    out = target->transform()->position() + step.offset;
     return true;
 }
 
@@ -194,9 +204,38 @@ bool Demo::RunWalk(Step& step) {
         input.SetVirtualAxis("Vertical", 0.0f);
         return true;
     }
-    Look(step.pitch, std::atan2(to.x, to.z) * Mathf::Rad2Deg);
+    // Round walls and furniture along the navigation mesh, as a player would walk.
+    Vector3 heading = to;
+    NavMeshPath path;
+    Vector3 from = cat->position();
+    from.y = 0.0f;
+    goal.y = 0.0f;
+    if (NavMesh::CalculatePath(from, goal, NavMesh::AllAreas, path) && path.corners.size() > 1) {
+        heading = path.corners[1] - cat->position();
+        heading.y = 0.0f;
+        if (heading.magnitude() < 0.05f && path.corners.size() > 2) heading = path.corners[2] - cat->position();
+    }
+    Look(step.pitch, std::atan2(heading.x, heading.z) * Mathf::Rad2Deg);
     input.SetVirtualAxis("Vertical", 1.0f);
     return false;
+}
+
+// Turns its back on the target and walks off to a point of the mesh `seconds` metres further away.
+bool Demo::RunWalkAway(Step& step) {
+    Transform* cat = PlayerData::PlayerTransform();
+    SceneObject* target = SceneObject::Find(step.name);
+    if (!cat || !target) return false;
+    if (!step.hasPoint) {
+        Vector3 away = cat->position() - target->transform()->position();
+        away.y = 0.0f;
+        away = away.magnitude() > 0.01f ? away.normalized() : Vector3::forward();
+        NavMeshHit hit;
+        Vector3 goal = cat->position() + away * static_cast<float>(step.seconds);
+        step.point = NavMesh::SamplePosition(goal, hit, 4.0f, NavMesh::AllAreas) ? hit.position : goal;
+        step.hasPoint = true;
+        step.within = 0.6f;
+    }
+    return RunWalk(step);
 }
 
 bool Demo::RunAim(Step& step, double elapsed) {
@@ -233,6 +272,9 @@ bool Demo::Run(Step& step, double elapsed) {
         case Step::Kind::WalkTo:
             done = RunWalk(step);
             break;
+        case Step::Kind::WalkAway:
+            done = RunWalkAway(step);
+            break;
         case Step::Kind::AimAt:
             done = RunAim(step, elapsed);
             break;
@@ -246,6 +288,7 @@ bool Demo::Run(Step& step, double elapsed) {
     if (done) return true;
     if (elapsed > step.timeout) {
         input.SetVirtualAxis("Vertical", 0.0f);
+        if (step.optional) return true;
         std::string what = step.kind == Step::Kind::WaitFor ? "\"" + step.name + "\" never happened"
                                                             : "timed out on '" + step.name + "'";
         Fail(what);

@@ -50,6 +50,7 @@ private:
     bool Run(Step& step, double elapsed);
     bool RunTap(Step& step);
     bool RunWalk(Step& step);
+    bool RunWalkAway(Step& step);
     bool RunAim(Step& step, double elapsed);
     // A target is an object path (its position) or a point.
     static void ReadTarget(const engine::DataNode& n, Step& step);

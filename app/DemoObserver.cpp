@@ -13,11 +13,13 @@ using Korvane::Tools::Events::RegisterEvent;
 DemoObserver::DemoObserver() {
     RegisterEvent::KvEventStartListening<PlayerInteractionsEvent>(this);
     RegisterEvent::KvEventStartListening<GrannyRunAlertUIEvent>(this);
+    RegisterEvent::KvEventStartListening<TaskEvent>(this);
 }
 
 DemoObserver::~DemoObserver() {
     RegisterEvent::KvEventStopListening<PlayerInteractionsEvent>(this);
     RegisterEvent::KvEventStopListening<GrannyRunAlertUIEvent>(this);
+    RegisterEvent::KvEventStopListening<TaskEvent>(this);
 }
 
 void DemoObserver::Record(const std::string& fact, const std::string& text) {
@@ -55,6 +57,23 @@ void DemoObserver::OnKvEvent(GrannyRunAlertUIEvent e) {
     if (e.Enable && !Saw("run alert")) Record("run alert", "the \"run\" alert warned the cat");
 }
 
+void DemoObserver::OnKvEvent(TaskEvent e) {
+    switch (e.Event) {
+        case TaskEvents::OnTaskSet:
+            Record("task set", "was given the task \"" + e.TaskDataForSet.instructions + "\"");
+            break;
+        case TaskEvents::OnTaskUpdate:
+            Record("task step", "counted step " + std::to_string(e.CurrentStep) + " of \"" + TaskIdsName(e.TaskId) + "\"");
+            break;
+        case TaskEvents::OnTaskComplete:
+            Record("task done", "finished the task \"" + e.TaskDataForCompleted.instructions + "\" (" +
+                                    std::to_string(e.TaskDataForCompleted.rewardAmount) + " fish)");
+            break;
+        default:
+            break;
+    }
+}
+
 void DemoObserver::WatchGranny() {
     AiAgent* granny = engine::FindObjectOfType<AiAgent>();
     if (!granny) {
@@ -82,8 +101,10 @@ void DemoObserver::WatchTime() {
 }
 
 void DemoObserver::WatchFish() {
-    fish_ = PlayerPrefManager::CurrencyFish();
-    if (fishAtStart_ < 0) fishAtStart_ = fish_;
+    const int now = PlayerPrefManager::CurrencyFish();
+    if (fishAtStart_ < 0) fishAtStart_ = now;
+    else if (now != fish_) Record("fish", "fish balance " + std::to_string(fish_) + " -> " + std::to_string(now));
+    fish_ = now;
 }
 
 void DemoObserver::AfterFrame() {

@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "core/events/IKvEventListener.h"
+#include "progression/tasks/TaskEvent.h"
 #include "world/granny/AiStateEnum.h"
 #include "world/granny/GrannyRunAlertUIEvent.h"
 #include "world/player/PlayerInteractionsEvent.h"
 
 // Watches the game while the demo plays and tells, in game terms, what happened: props picked,
-// thrown and broken, the granny knocked down and chasing, fish earned, the game paused.
+// thrown and broken, tasks given and done, the granny knocked down and chasing, fish earned, the
+// game paused.
 class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInteractionsEvent>,
-                     public Korvane::Tools::Events::IKvEventListener<GrannyRunAlertUIEvent> {
+                     public Korvane::Tools::Events::IKvEventListener<GrannyRunAlertUIEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<TaskEvent> {
 public:
     DemoObserver();
     ~DemoObserver() override;
@@ -29,6 +32,7 @@ public:
 
     void OnKvEvent(PlayerInteractionsEvent e) override;
     void OnKvEvent(GrannyRunAlertUIEvent e) override;
+    void OnKvEvent(TaskEvent e) override;
 
 private:
     void Record(const std::string& fact, const std::string& text);

@@ -45,6 +45,15 @@ TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
     EXPECT_TRUE(a.problems.empty()) << a.problems.front();
     ASSERT_FALSE(a.scenes.empty());
     EXPECT_EQ(a.scenes.front(), "Splash");
+    EXPECT_EQ(a.scenes.back(), "MainMenu") << "home again from the pause panel";
+    // What a player meets on the way, in game terms.
+    for (const char* happened : {"opened the fish shop", "opened the dress-up shop", "finished the task",
+                                 "threw the Book", "the granny was knocked down", "the granny gave chase",
+                                 "\"run\" alert", "paused the game"}) {
+        bool seen = false;
+        for (const std::string& e : a.events) seen |= e.find(happened) != std::string::npos;
+        EXPECT_TRUE(seen) << happened;
+    }
     Demo::Report b = RunDemo(7);
     EXPECT_EQ(a.scenes, b.scenes);
     EXPECT_EQ(a.frames, b.frames);
