@@ -206,7 +206,7 @@ def bar(i):
     hint = {"name": "Hint", "transform": rect([1, 0.5], [1, 0.5], [-40, 0], [64, 64]),
             "components": [{"type": "Image", "sprite": {"asset": "sprites/hud/button"}, "color": "#FFC040"},
                            {"type": "Button"}, {"type": "CanvasGroup"}, {"type": "TaskBarHintButton"}],
-            "children": [text("Label", "?", [0, 0], [64, 64], font=40, align="MiddleCenter", colour="#402000",
+            "children": [text("Label", "?", [0, 0], [64, 64], font=40, align="MiddleCenter", colour="#FFFFFF",
                               anchor=(0.5, 0.5), pivot=(0.5, 0.5))]}
     return {"name": f"Bar{i}", "active": False, "transform": rect([0, 1], [0, 1], [0, -85 * i], [520, 78], [0, 1]),
             "components": [{"type": "Image", "sprite": {"asset": "sprites/white"}, "color": "#20202CC8"},
