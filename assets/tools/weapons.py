@@ -27,18 +27,24 @@ def part(name, mesh, material, pos, scale, rot=None, children=None):
     return o
 
 
+# Flat props get a taller body than they look, so the hover ray finds them from standing height
+# before it grazes the floor.
+FLAT = [0.16]
+
+
 def icon(height):
     return {"name": "IconPoint", "transform": {"position": [0, height, 0]},
             "components": [{"type": "InteractionIcon", "icon": {"asset": "sprites/icon_grab"},
                             "scaleFactor": 1, "animateButton": True}]}
 
 
-def prop(name, pos, collider, mass, components, children, rot=None):
+def prop(name, pos, collider, mass, components, children, rot=None, center=None):
     t = {"position": pos}
     if rot:
         t["rotation"] = rot
     return {"name": name, "layer": "Props", "transform": t,
-            "components": [{"type": "RigidBody", "mass": mass}, {"type": "BoxCollider", "size": collider},
+            "components": [{"type": "RigidBody", "mass": mass},
+                           dict({"type": "BoxCollider", "size": collider}, **({"center": center} if center else {})),
                            {"type": "ItemPhysics"}] + components + [{"type": "Outline", "enabled": False}],
             "children": children + [icon(0.3)]}
 
@@ -95,7 +101,7 @@ def glove():
 
 
 def taser():
-    return prop("Taser", [-3.4, 0.04, -6.3], [0.07, 0.06, 0.22], 0.3, [
+    return prop("Taser", [-3.4, 0.04, -6.3], [0.08, FLAT[0], 0.22], 0.3, [
         hit("TaserHit", "TaserSpark", "weapon_taser_zap"),
         {"type": "TaserPickable", "attack": "Poke"}], [
         part("Body", "Box", "taser_yellow", [0, 0, 0], [0.06, 0.04, 0.16]),
@@ -103,7 +109,7 @@ def taser():
         part("Head", "Box", "taser_black", [0, 0, 0.09], [0.055, 0.038, 0.03]),
         part("ProngL", "Cylinder", "trap_steel", [-0.016, 0, 0.115], [0.008, 0.015, 0.008], [90, 0, 0]),
         part("ProngR", "Cylinder", "trap_steel", [0.016, 0, 0.115], [0.008, 0.015, 0.008], [90, 0, 0]),
-        part("Spark", "Sphere", "spark_blue", [0, 0, 0.135], [0.02, 0.02, 0.02])], rot=[0, 30, 0])
+        part("Spark", "Sphere", "spark_blue", [0, 0, 0.135], [0.02, 0.02, 0.02])], rot=[0, 30, 0], center=[0, 0.05, 0])
 
 
 def sensor(template):
@@ -115,20 +121,21 @@ def peel():
              for i, (x, z, a) in enumerate([(0, 1, 0), (0.87, -0.5, 120), (-0.87, -0.5, 240)])]
     tips = [part(f"Tip{i}", "Sphere", "banana_tip", [0.16 * x, 0, 0.16 * z], [0.025, 0.02, 0.025])
             for i, (x, z) in enumerate([(0, 1), (0.87, -0.5), (-0.87, -0.5)])]
-    return prop("BananaPeel", [6.6, 0.03, -5.4], [0.24, 0.05, 0.24], 0.1, [
+    return prop("BananaPeel", [6.6, 0.03, -5.4], [0.24, FLAT[0], 0.24], 0.1, [
         {"type": "BananaPeelPickable", "peelDetector": {"ref": "Weapons/BananaPeel/Sensor", "component": "BananaPeelDetector"}}],
-        [part("Stem", "Sphere", "banana", [0, 0.01, 0], [0.09, 0.05, 0.09])] + flaps + tips + [sensor("PeelSensor")])
+        [part("Stem", "Sphere", "banana", [0, 0.01, 0], [0.09, 0.05, 0.09])] + flaps + tips + [sensor("PeelSensor")],
+        center=[0, 0.055, 0])
 
 
 def mouse_trap():
-    return prop("MouseTrap", [3.6, 0.03, -5.6], [0.14, 0.05, 0.26], 0.2, [
+    return prop("MouseTrap", [3.6, 0.03, -5.6], [0.14, FLAT[0], 0.26], 0.2, [
         {"type": "MouseTrapPickable", "trapDetector": {"ref": "Weapons/MouseTrap/Sensor", "component": "MouseTrapDetector"}}], [
         part("Base", "Box", "trap_wood", [0, 0, 0], [0.14, 0.02, 0.26]),
         part("Bar", "Box", "trap_steel", [0, 0.017, 0.04], [0.13, 0.008, 0.008]),
         part("Spring", "Cylinder", "trap_steel", [0, 0.02, 0], [0.03, 0.05, 0.03], [0, 0, 90]),
         part("Catch", "Box", "trap_steel", [0, 0.013, -0.04], [0.01, 0.004, 0.09]),
         part("Cheese", "Box", "cheese", [0, 0.025, -0.08], [0.05, 0.03, 0.04], [0, 20, 0]),
-        sensor("TrapSensor")], rot=[0, 15, 0])
+        sensor("TrapSensor")], rot=[0, 15, 0], center=[0, 0.055, 0])
 
 
 def main():
