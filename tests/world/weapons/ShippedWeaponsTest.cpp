@@ -60,8 +60,9 @@ protected:
         if (!prop) return nullptr;
         const Vector3 at = prop->transform()->position();
         // Close enough that the view, at its lowest, meets it.
-        PutCat({at.x, 0.6f, at.z + 1.0f});
-        LookAt(at);
+        PutCat({at.x, 0.6f, at.z + 0.65f});
+        // Aimed a little above it, the view ray lands on its top, not the floor before it.
+        LookAt(at + Vector3{0.0f, 0.15f, 0.0f});
         RecordProbe<PlayerInteractionsEvent> actions;
         Tap("Interact");
         EXPECT_TRUE(sandbox.StepUntil([&] { return actions.Count(PlayerInteractionsEvents::PickEnd) > 0; }, 120))
