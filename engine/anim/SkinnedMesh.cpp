@@ -66,13 +66,18 @@ void SkinnedMesh::SetBlendShapeDelta(int index, Vector3 offset, Vector3 scale) {
 
 Vector3 SkinnedMesh::Weighted(const std::vector<Vector3>& deltas, const std::vector<float>& weights) {
     Vector3 sum;
-    for (size_t i = 0; i < deltas.size() && i < weights.size(); ++i) sum += deltas[i] * (weights[i] / kFullWeight);
+    for (size_t i = 0; i < deltas.size() && i < weights.size(); ++i)
+        sum += deltas[i] * (weights[i] / kFullWeight);
     return sum;
 }
 
-Vector3 SkinnedMesh::DeformOffset() const { return Weighted(offsets_, weights_); }
+Vector3 SkinnedMesh::DeformOffset() const {
+    return Weighted(offsets_, weights_);
+}
 
-Vector3 SkinnedMesh::DeformScale() const { return Vector3::one() + Weighted(scales_, weights_); }
+Vector3 SkinnedMesh::DeformScale() const {
+    return Vector3::one() + Weighted(scales_, weights_);
+}
 
 HC_REGISTER_TYPE(SkinnedMesh, Renderer)
 

@@ -47,7 +47,8 @@ void GunBullet::Arrive(engine::Vector3 hitPoint, engine::Ref<engine::Collider> h
     }
     const engine::Vector3 forward = transform()->forward();
     const engine::Transform* hitTransform = hitCollider ? hitCollider->transform() : nullptr;
-    if (auto* target = KvUtilities::TryGetComponent<IAttackable>(hitTransform)) target->OnAttack(forward, hitForceOnItems);
+    if (auto* target = KvUtilities::TryGetComponent<IAttackable>(hitTransform))
+        target->OnAttack(forward, hitForceOnItems);
     if (hitTransform) GrannyKnock::Knock(hitTransform, forward * hitForceOnGranny, hitPoint);
     PlayHitEffect();
     KvSoundManagerEvent::PlayOneShot(hitSound.get());

@@ -2,7 +2,9 @@
 
 #include "world/weapons/GunShoot.h"
 
-void GunPickable::Reflect(engine::TypeBuilder<GunPickable>& r) { r.Field("attack", &GunPickable::attack); }
+void GunPickable::Reflect(engine::TypeBuilder<GunPickable>& r) {
+    r.Field("attack", &GunPickable::attack);
+}
 
 void GunPickable::OnStart() {
     WeaponPickable::OnStart();

@@ -58,6 +58,8 @@ engine::Vector3 GunShoot::SpawnPoint(engine::Transform& camera) {
     return at;
 }
 
-void GunShoot::Recycle(engine::SceneObject* bulletObject) { _pool.Recycle(bulletObject); }
+void GunShoot::Recycle(engine::SceneObject* bulletObject) {
+    _pool.Recycle(bulletObject);
+}
 
 HC_REGISTER_TYPE(GunShoot, engine::Behaviour)

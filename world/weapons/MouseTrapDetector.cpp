@@ -20,7 +20,9 @@ void MouseTrapDetector::Reflect(engine::TypeBuilder<MouseTrapDetector>& r) {
         .Field("resetTimer", &MouseTrapDetector::resetTimer);
 }
 
-void MouseTrapDetector::OnStart() { KvUtilities::TryGetComponent(transform(), _itemPhysics); }
+void MouseTrapDetector::OnStart() {
+    KvUtilities::TryGetComponent(transform(), _itemPhysics);
+}
 
 void MouseTrapDetector::Fire(AiRagdollManager& granny, engine::Collider& entering) {
     if (AiAgent* agent = granny.Agent()) agent->SetAgentToStop();

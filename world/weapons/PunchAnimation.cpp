@@ -21,7 +21,9 @@ void PunchAnimation::Reflect(engine::TypeBuilder<PunchAnimation>& r) {
         .Method("HitAnimate", &PunchAnimation::HitAnimate);
 }
 
-void PunchAnimation::OnStart() { _punchHit = GetComponent<PunchHit>(); }
+void PunchAnimation::OnStart() {
+    _punchHit = GetComponent<PunchHit>();
+}
 
 void PunchAnimation::HitAnimate() {
     if (!skinnedMesh) return;
@@ -29,7 +31,8 @@ void PunchAnimation::HitAnimate() {
     // against the new punch-out.
     _forwardTween.Kill();
     _backwardTween.Kill();
-    _forwardTween = TweenWeight(blendShapeMaxValue, forwardDuration, forwardEase).OnComplete([this] { OnPunchOut(); });
+    _forwardTween =
+        TweenWeight(blendShapeMaxValue, forwardDuration, forwardEase).OnComplete([this] { OnPunchOut(); });
 }
 
 void PunchAnimation::OnPunchOut() {

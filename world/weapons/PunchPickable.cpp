@@ -4,7 +4,9 @@
 #include "world/player/PlayerData.h"
 #include "world/weapons/PunchAnimation.h"
 
-void PunchPickable::Reflect(engine::TypeBuilder<PunchPickable>& r) { r.Field("attack", &PunchPickable::attack); }
+void PunchPickable::Reflect(engine::TypeBuilder<PunchPickable>& r) {
+    r.Field("attack", &PunchPickable::attack);
+}
 
 void PunchPickable::OnStart() {
     WeaponPickable::OnStart();

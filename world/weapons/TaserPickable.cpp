@@ -2,7 +2,9 @@
 
 #include "world/weapons/WeaponHit.h"
 
-void TaserPickable::Reflect(engine::TypeBuilder<TaserPickable>& r) { r.Field("attack", &TaserPickable::attack); }
+void TaserPickable::Reflect(engine::TypeBuilder<TaserPickable>& r) {
+    r.Field("attack", &TaserPickable::attack);
+}
 
 void TaserPickable::OnStart() {
     WeaponPickable::OnStart();

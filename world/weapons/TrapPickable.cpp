@@ -27,13 +27,17 @@ void BananaPeelPickable::Reflect(engine::TypeBuilder<BananaPeelPickable>& r) {
     r.Field("peelDetector", &BananaPeelPickable::peelDetector);
 }
 
-GrannyTrapDetector* BananaPeelPickable::Detector() const { return peelDetector.get(); }
+GrannyTrapDetector* BananaPeelPickable::Detector() const {
+    return peelDetector.get();
+}
 
 void MouseTrapPickable::Reflect(engine::TypeBuilder<MouseTrapPickable>& r) {
     r.Field("trapDetector", &MouseTrapPickable::trapDetector);
 }
 
-GrannyTrapDetector* MouseTrapPickable::Detector() const { return trapDetector.get(); }
+GrannyTrapDetector* MouseTrapPickable::Detector() const {
+    return trapDetector.get();
+}
 
 HC_REGISTER_TYPE(TrapPickable, Pickable)
 HC_REGISTER_TYPE(BananaPeelPickable, TrapPickable)

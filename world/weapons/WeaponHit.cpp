@@ -42,12 +42,14 @@ void WeaponHit::Hit() {
     KvSoundManagerEvent::PlayOneShot(hitSound.get());
 }
 
-bool WeaponHit::Land(const engine::Transform& hitTransform, engine::Vector3 forward, engine::Vector3 point) const {
+bool WeaponHit::Land(const engine::Transform& hitTransform, engine::Vector3 forward,
+                     engine::Vector3 point) const {
     if (auto* target = KvUtilities::TryGetComponent<IAttackable>(&hitTransform)) {
         target->OnAttack({forward.x, 0.0f, forward.z}, hitForceOnItems);
         return true;
     }
-    return GrannyKnock::Knock(&hitTransform, forward * (hitForceOnGranny * HitForceOnGrannyMultiplier), point);
+    return GrannyKnock::Knock(&hitTransform, forward * (hitForceOnGranny * HitForceOnGrannyMultiplier),
+                              point);
 }
 
 HC_REGISTER_TYPE(WeaponHit, engine::Behaviour)

@@ -5,9 +5,13 @@
 
 using Korvane::Tools::Events::RegisterEvent;
 
-void WeaponPickable::OnEnable() { RegisterEvent::KvEventStartListening<PlayerInteractionsEvent>(this); }
+void WeaponPickable::OnEnable() {
+    RegisterEvent::KvEventStartListening<PlayerInteractionsEvent>(this);
+}
 
-void WeaponPickable::OnDisable() { RegisterEvent::KvEventStopListening<PlayerInteractionsEvent>(this); }
+void WeaponPickable::OnDisable() {
+    RegisterEvent::KvEventStopListening<PlayerInteractionsEvent>(this);
+}
 
 void WeaponPickable::Pick(engine::Transform* pickPoint) {
     Pickable::Pick(pickPoint);

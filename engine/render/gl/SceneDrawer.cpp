@@ -83,7 +83,8 @@ void SceneDrawer::Collect() {
     std::map<const Renderer*, const Outline*> outlined;
     for (Outline* o : FindObjectsOfType<Outline>()) {
         if (!o->enabled()) continue;
-        for (MeshRenderer* r : o->gameObject()->GetComponentsInChildren<MeshRenderer>()) outlined.emplace(r, o);
+        for (MeshRenderer* r : o->gameObject()->GetComponentsInChildren<MeshRenderer>())
+            outlined.emplace(r, o);
         for (SkinnedMesh* r : o->gameObject()->GetComponentsInChildren<SkinnedMesh>()) outlined.emplace(r, o);
     }
     auto outlineOf = [&outlined](const Renderer* r) {
@@ -96,8 +97,8 @@ void SceneDrawer::Collect() {
     // Without a skeleton the blend shapes deform the whole mesh in its own axes.
     for (SkinnedMesh* s : FindObjectsOfType<SkinnedMesh>()) {
         if (!s->enabled() || s->sharedMesh().empty()) continue;
-        const glm::mat4 deform = glm::scale(glm::translate(glm::mat4(1.0f), ToGlm(s->DeformOffset())),
-                                            ToGlm(s->DeformScale()));
+        const glm::mat4 deform =
+            glm::scale(glm::translate(glm::mat4(1.0f), ToGlm(s->DeformOffset())), ToGlm(s->DeformScale()));
         AddItem(*s, s->sharedMesh(), ModelMatrix(*s->transform()) * deform, outlineOf(s));
     }
 }

@@ -24,7 +24,8 @@ class QuadBatch;
 class TextureCache;
 
 // Draws the 3D part of a frame: every enabled base camera by depth, each followed by the overlay
-// cameras of its stack, with the mesh renderers and skinned meshes, the light, outlines and particles its mask shows.
+// cameras of its stack, with the mesh renderers and skinned meshes, the light, outlines and particles its
+// mask shows.
 class SceneDrawer {
 public:
     // Called once per view after the scene, for world-space UI.

@@ -51,7 +51,9 @@ protected:
         sandbox.StepSeconds(1.5f);
     }
 
-    void Tap(const std::string& button) { sandbox.engine().Module<engine::InputModule>().TapVirtualButton(button); }
+    void Tap(const std::string& button) {
+        sandbox.engine().Module<engine::InputModule>().TapVirtualButton(button);
+    }
 
     // Walks up to the prop lying in the house and picks it up with the Interact button.
     SceneObject* PickUp(const std::string& name) {
@@ -65,7 +67,8 @@ protected:
         LookAt(at + Vector3{0.0f, 0.15f, 0.0f});
         RecordProbe<PlayerInteractionsEvent> actions;
         Tap("Interact");
-        EXPECT_TRUE(sandbox.StepUntil([&] { return actions.Count(PlayerInteractionsEvents::PickEnd) > 0; }, 120))
+        EXPECT_TRUE(
+            sandbox.StepUntil([&] { return actions.Count(PlayerInteractionsEvents::PickEnd) > 0; }, 120))
             << "picked up " << name;
         return prop;
     }
@@ -146,7 +149,8 @@ TEST_P(ShippedTrap, LaidInHerPathSheStepsIntoItAndFalls) {
     PutCat({-8.0f, 0.6f, 6.5f});
     granny->NavigationAgent->isStopped = false;
     granny->NavigationAgent->SetDestination(kGrannySpot + Vector3{0.0f, 0.0f, 3.0f});
-    EXPECT_TRUE(sandbox.StepUntil([&] { return KnockedDown(); }, 60 * 6)) << "she stepped into the " << GetParam();
+    EXPECT_TRUE(sandbox.StepUntil([&] { return KnockedDown(); }, 60 * 6))
+        << "she stepped into the " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Traps, ShippedTrap, ::testing::Values("BananaPeel", "MouseTrap"));

@@ -51,7 +51,9 @@ protected:
     }
 
     bool Down() const { return house.state() == AiStateEnum::Falldown; }
-    float ReactionWeight() const { return house.animator()->GetLayerWeight(GrannyTrapDetector::kReactionLayer); }
+    float ReactionWeight() const {
+        return house.animator()->GetLayerWeight(GrannyTrapDetector::kReactionLayer);
+    }
 
     engine::test::Sandbox sandbox;
     grannyscene::House house{sandbox};

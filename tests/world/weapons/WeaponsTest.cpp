@@ -97,7 +97,8 @@ TEST_P(BatReach, PushesAPropWithinReachAlongTheFlattenedView) {
     EXPECT_GT(Vector3::Dot(prop->blows[0].direction.normalized(), view->forward()), 0.95f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, BatReach, ::testing::Values(ReachCase{1.2f, true}, ReachCase{2.0f, false}));
+INSTANTIATE_TEST_SUITE_P(Distances, BatReach,
+                         ::testing::Values(ReachCase{1.2f, true}, ReachCase{2.0f, false}));
 
 struct GrannyForceCase {
     const char* weapon;
