@@ -82,13 +82,16 @@ def gun():
 
 
 def glove():
-    # Worn on the paw, the glove swells forward as it punches (blend shape "Punch").
-    worn = {"name": "Worn", "active": False, "layer": "Props",
+    # Worn on the paw, the glove swells forward as it punches (blend shape "Punch"). Like the cat's
+    # leg it is drawn by the overlay camera only, so the cat's own body never hides it.
+    cuff = part("Cuff", "Cylinder", "glove_cuff", [0, 0, -0.65], [0.75, 0.22, 0.75], [90, 0, 0])
+    cuff["layer"] = "CatLeg"
+    worn = {"name": "Worn", "active": False, "layer": "CatLeg",
             "transform": {"scale": [0.16, 0.15, 0.19]},
             "components": [{"type": "SkinnedMesh", "mesh": "Sphere", "materials": mat("glove_red"),
                             "blendShapes": ["Punch"], "blendShapeOffsets": [[0, 0, 1.6]],
                             "blendShapeScales": [[0.25, 0.25, 0.5]]}],
-            "children": [part("Cuff", "Cylinder", "glove_cuff", [0, 0, -0.7], [0.85, 0.3, 0.85], [90, 0, 0])]}
+            "children": [cuff]}
     lying = part("Lying", "Sphere", "glove_red", [0, 0, 0], [0.16, 0.15, 0.19], children=[
         part("Thumb", "Sphere", "glove_red", [0.45, 0.15, 0.15], [0.4, 0.45, 0.55]),
         part("Cuff", "Cylinder", "glove_cuff", [0, 0, -0.7], [0.85, 0.3, 0.85], [90, 0, 0]),
