@@ -77,6 +77,13 @@ def main():
         "walk": noise(0.5, volume=0.1, decay=0.5, seed=6),
         "ball_shot": tone([g, c * 2, e * 2, g * 2], 0.5, decay=3),
         "dart_hit": noise(0.08, volume=0.5, decay=50, seed=7),
+        "weapon_bat_hit": noise(0.2, volume=0.6, decay=25, seed=7),
+        "weapon_gun_shot": tone([1200, 600], 0.12, volume=0.35, decay=20, sweep=-2.0),
+        "weapon_bullet_hit": noise(0.08, volume=0.4, decay=45, seed=8),
+        "weapon_punch_hit": noise(0.25, volume=0.55, decay=18, seed=9),
+        "weapon_taser_zap": tone([1800, 2200, 1600, 2400], 0.3, volume=0.25, decay=6),
+        "granny_slip": tone([500, 300], 0.45, volume=0.35, decay=3, sweep=-1.2),
+        "trap_snap": noise(0.06, volume=0.7, decay=60, seed=10),
     }
     for name, samples in clips.items():
         write(name, samples)

@@ -8,11 +8,18 @@
 
 namespace engine {
 
+namespace {
+constexpr float kFullWeight = 100.0f;
+}
+
 void SkinnedMesh::Reflect(TypeBuilder<SkinnedMesh>& t) {
     t.Field("mesh", &SkinnedMesh::mesh_);
-    t.Field("materials", &SkinnedMesh::materials_);
+    t.Field("materials", &SkinnedMesh::materials);
+    t.Field("castShadows", &SkinnedMesh::castShadows);
     t.Field("blendShapes", &SkinnedMesh::blendShapes_);
     t.Field("blendShapeWeights", &SkinnedMesh::weights_);
+    t.Field("blendShapeOffsets", &SkinnedMesh::offsets_);
+    t.Field("blendShapeScales", &SkinnedMesh::scales_);
 }
 
 int SkinnedMesh::GetBlendShapeIndex(std::string_view name) const {
@@ -48,6 +55,30 @@ void SkinnedMesh::SetBlendShapes(std::vector<std::string> names) {
     weights_.resize(blendShapes_.size(), 0.0f);
 }
 
-HC_REGISTER_TYPE(SkinnedMesh, Component)
+void SkinnedMesh::SetBlendShapeDelta(int index, Vector3 offset, Vector3 scale) {
+    if (index < 0 || index >= blendShapeCount()) return;
+    const auto n = static_cast<size_t>(blendShapeCount());
+    if (offsets_.size() < n) offsets_.resize(n);
+    if (scales_.size() < n) scales_.resize(n);
+    offsets_[index] = offset;
+    scales_[index] = scale;
+}
+
+Vector3 SkinnedMesh::Weighted(const std::vector<Vector3>& deltas, const std::vector<float>& weights) {
+    Vector3 sum;
+    for (size_t i = 0; i < deltas.size() && i < weights.size(); ++i)
+        sum += deltas[i] * (weights[i] / kFullWeight);
+    return sum;
+}
+
+Vector3 SkinnedMesh::DeformOffset() const {
+    return Weighted(offsets_, weights_);
+}
+
+Vector3 SkinnedMesh::DeformScale() const {
+    return Vector3::one() + Weighted(scales_, weights_);
+}
+
+HC_REGISTER_TYPE(SkinnedMesh, Renderer)
 
 }  // namespace engine

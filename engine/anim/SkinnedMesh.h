@@ -4,24 +4,25 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 template <class T>
 class TypeBuilder;
 
-// A deformable mesh as data: which mesh and materials it shows and the weights of its blend shapes
-// (0–100). The desktop renderer draws what it can of it.
-// Scene fields: "mesh", "materials", "blendShapes" (names, which fix the count), "blendShapeWeights".
-class SkinnedMesh : public Component {
+// A deformable mesh, drawn like a mesh renderer: its primitive mesh and materials, and the weights of
+// its blend shapes (0–100). With no skeleton, a shape deforms the whole mesh: at full weight it moves
+// it by its offset and stretches it by its scale change, both in the mesh's own axes.
+// Scene fields: "mesh" (empty draws nothing), "materials", "blendShapes" (names, which fix the count),
+// "blendShapeWeights", "blendShapeOffsets", "blendShapeScales".
+class SkinnedMesh : public Renderer {
 public:
     static void Reflect(TypeBuilder<SkinnedMesh>& t);
 
     const std::string& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::string mesh) { mesh_ = std::move(mesh); }
-    const std::vector<std::string>& materials() const { return materials_; }
-    void SetMaterials(std::vector<std::string> materials) { materials_ = std::move(materials); }
 
     int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
     // -1 when the mesh has no shape of that name.
@@ -33,12 +34,21 @@ public:
     void SetBlendShapeWeight(int index, float weight);
     // For meshes built in code.
     void SetBlendShapes(std::vector<std::string> names);
+    // What shape `index` does at full weight; ignored for an index the mesh does not have.
+    void SetBlendShapeDelta(int index, Vector3 offset, Vector3 scale);
+
+    // The weighted sum of the shapes' offsets and of their scale changes, in the mesh's local axes.
+    Vector3 DeformOffset() const;
+    Vector3 DeformScale() const;
 
 private:
+    static Vector3 Weighted(const std::vector<Vector3>& deltas, const std::vector<float>& weights);
+
     std::string mesh_;
-    std::vector<std::string> materials_;
     std::vector<std::string> blendShapes_;
     std::vector<float> weights_;
+    std::vector<Vector3> offsets_;
+    std::vector<Vector3> scales_;
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/anim/SkinnedMesh.h"
 #include "engine/object/Objects.h"
 #include "engine/render/AmbientLight.h"
 #include "engine/render/Camera.h"
@@ -78,35 +80,51 @@ void SceneDrawer::CollectAmbient() {
 
 void SceneDrawer::Collect() {
     items_.clear();
-    std::map<const MeshRenderer*, const Outline*> outlined;
+    std::map<const Renderer*, const Outline*> outlined;
     for (Outline* o : FindObjectsOfType<Outline>()) {
         if (!o->enabled()) continue;
         for (MeshRenderer* r : o->gameObject()->GetComponentsInChildren<MeshRenderer>())
             outlined.emplace(r, o);
+        for (SkinnedMesh* r : o->gameObject()->GetComponentsInChildren<SkinnedMesh>()) outlined.emplace(r, o);
     }
+    auto outlineOf = [&outlined](const Renderer* r) {
+        auto it = outlined.find(r);
+        return it == outlined.end() ? nullptr : it->second;
+    };
     for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
-        if (!r->enabled()) continue;
-        Item item{};
-        item.mesh = &Mesh(r->mesh);
-        item.model = ModelMatrix(*r->transform());
-        item.normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-        item.color = r->EffectiveColor();
-        const Material* m = r->sharedMaterial();
-        item.emission = m ? m->emission : 0.0f;
-        // A texture in the renderer's block (a playing video) covers the material's.
-        static const int kMainTex = Shader::PropertyToID("_MainTex");
-        const std::string blockTexture = r->propertyBlock().GetTexture(kMainTex);
-        item.texture = textures_.Get(!blockTexture.empty() ? blockTexture : m ? m->texture : std::string());
-        item.layer = r->gameObject()->layer();
-        item.twoSided = r->mesh == "Quad" || r->mesh == "Plane";
-        item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
-        if (auto it = outlined.find(r); it != outlined.end()) {
-            item.outlined = true;
-            item.outlineColor = it->second->color;
-            item.outlineWidth = it->second->width;
-        }
-        items_.push_back(item);
+        if (r->enabled()) AddItem(*r, r->mesh, ModelMatrix(*r->transform()), outlineOf(r));
     }
+    // Without a skeleton the blend shapes deform the whole mesh in its own axes.
+    for (SkinnedMesh* s : FindObjectsOfType<SkinnedMesh>()) {
+        if (!s->enabled() || s->sharedMesh().empty()) continue;
+        const glm::mat4 deform =
+            glm::scale(glm::translate(glm::mat4(1.0f), ToGlm(s->DeformOffset())), ToGlm(s->DeformScale()));
+        AddItem(*s, s->sharedMesh(), ModelMatrix(*s->transform()) * deform, outlineOf(s));
+    }
+}
+
+void SceneDrawer::AddItem(const Renderer& r, const std::string& mesh, const glm::mat4& model,
+                          const Outline* outline) {
+    Item item{};
+    item.mesh = &Mesh(mesh);
+    item.model = model;
+    item.normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+    item.color = r.EffectiveColor();
+    const Material* m = r.sharedMaterial();
+    item.emission = m ? m->emission : 0.0f;
+    // A texture in the renderer's block (a playing video) covers the material's.
+    static const int kMainTex = Shader::PropertyToID("_MainTex");
+    const std::string blockTexture = r.propertyBlock().GetTexture(kMainTex);
+    item.texture = textures_.Get(!blockTexture.empty() ? blockTexture : m ? m->texture : std::string());
+    item.layer = r.gameObject()->layer();
+    item.twoSided = mesh == "Quad" || mesh == "Plane";
+    item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+    if (outline) {
+        item.outlined = true;
+        item.outlineColor = outline->color;
+        item.outlineWidth = outline->width;
+    }
+    items_.push_back(item);
 }
 
 void SceneDrawer::Draw(int width, int height, const ViewHook& afterScene) {

@@ -14,7 +14,8 @@
 
 namespace engine {
 class Camera;
-class MeshRenderer;
+class Outline;
+class Renderer;
 }  // namespace engine
 
 namespace engine::gl {
@@ -23,7 +24,8 @@ class QuadBatch;
 class TextureCache;
 
 // Draws the 3D part of a frame: every enabled base camera by depth, each followed by the overlay
-// cameras of its stack, with the mesh renderers, the light, outlines and particles its mask shows.
+// cameras of its stack, with the mesh renderers and skinned meshes, the light, outlines and particles its
+// mask shows.
 class SceneDrawer {
 public:
     // Called once per view after the scene, for world-space UI.
@@ -67,6 +69,7 @@ private:
 
     const GlMesh& Mesh(const std::string& name);
     void Collect();
+    void AddItem(const Renderer& r, const std::string& mesh, const glm::mat4& model, const Outline* outline);
     void CollectLight();
     void CollectAmbient();
     void DrawView(const Camera& camera, const Camera& base, int width, int height, bool clearColor,

@@ -378,12 +378,11 @@ TEST_F(AnimatorTest, MissingCurveTargetsAreReportedOnce) {
 
 TEST_F(AnimatorTest, SkinnedMeshKeepsBlendShapeWeights) {
     sandbox.LoadSceneJson(R"({"objects": [{"name": "Granny", "components": [
-        {"type": "SkinnedMesh", "mesh": "granny_body", "materials": ["skin", "dress"],
+        {"type": "SkinnedMesh", "mesh": "granny_body",
          "blendShapes": ["Fall", "Cake"], "blendShapeWeights": [0, 25]}]}]})");
     auto* mesh = SceneObject::Find("Granny")->GetComponent<SkinnedMesh>();
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->sharedMesh(), "granny_body");
-    EXPECT_EQ(mesh->materials().size(), 2u);
     EXPECT_EQ(mesh->blendShapeCount(), 2);
     EXPECT_EQ(mesh->GetBlendShapeIndex("Cake"), 1);
     EXPECT_EQ(mesh->GetBlendShapeName(0), "Fall");
