@@ -75,6 +75,7 @@ def main():
         "balloon_pop": noise(0.1, volume=0.6, decay=40, seed=4),
         "object_break": noise(0.4, volume=0.5, decay=8, seed=5),
         "walk": noise(0.5, volume=0.1, decay=0.5, seed=6),
+        "cat_poop": tone([140, 90], 0.25, volume=0.45, decay=9, sweep=-1.0),
     }
     for name, samples in clips.items():
         write(name, samples)
