@@ -104,6 +104,20 @@ TEST_F(PowerButtonTest, TwoFreeUsesThenAVideoWhoseRewardOnlyRefills) {
     EXPECT_EQ(Power("Poop")->ClickCount(), 0) << "each button counts its own uses";
 }
 
+// The reward can come after the house was left: it lands on nothing and breaks nothing.
+TEST_F(PowerButtonTest, AVideoEndingAfterTheHouseReloadedIsHarmless) {
+    engine::Prefs::SetInt("PowerPoopButton", 3);
+    OpenHouse();
+    ASSERT_EQ(Badge("Poop"), "video");
+    ASSERT_TRUE(VideoReady());
+    ASSERT_TRUE(Tap("Powers/Poop"));
+    sandbox.Step(3);
+    OpenHouse();
+    Mediation().CompleteShowing();
+    sandbox.Step(5);
+    EXPECT_EQ(Badge("Poop"), "video");
+}
+
 TEST_F(PowerButtonTest, SpeedRaisesTheWalkSpeedForTheDuration) {
     ASSERT_TRUE(Tap("Powers/Speed"));
     EXPECT_TRUE(Boosted());
