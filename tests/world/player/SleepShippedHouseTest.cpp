@@ -16,6 +16,7 @@
 #include "world/granny/AiStateEnum.h"
 #include "world/granny/AiStateMachine.h"
 #include "world/player/DressUpButton.h"
+#include "world/props/IInteractable.h"
 #include "world/player/PlayerMovementEvent.h"
 #include "world/player/PlayerSleep.h"
 #include "world/player/PlayerSleepEvent.h"
@@ -35,6 +36,20 @@ protected:
     static bool OverlayShown() { return Find("Sleep/Eye")->activeInHierarchy(); }
 
 public:
+    // Uses the prop at `path`, which puts the cat to sleep once its ring fills; where the house has no
+    // such prop yet, raises the record the prop raises.
+    void Use(const std::string& path, bool toDressUp) {
+        const size_t slash = path.find('/');
+        SceneObject* root = SceneObject::Find(path.substr(0, slash));
+        engine::Transform* prop = root ? root->transform()->Find(path.substr(slash + 1)) : nullptr;
+        if (IInteractable* use = prop ? prop->gameObject()->GetComponent<IInteractable>() : nullptr) {
+            use->OnInteract();
+            ASSERT_TRUE(sandbox.StepUntil([] { return CatSleep()->HasSlept(); }, 180)) << path;
+            return;
+        }
+        GameManager* manager = GameManager::Get();
+        PlayerSleepEvent::Sleep(false, false, toDressUp ? manager->DressupSceneName() : manager->GameplaySceneName(), true);
+    }
     // Taps the HUD's dress-up button; where this HUD has none yet, presses one made for the test.
     void PressDressUp() {
         if (SceneObject* menus = SceneObject::Find("Menus"); menus && menus->transform()->Find("DressUp")) {
@@ -80,30 +95,23 @@ TEST_F(SleepShippedHouseTest, TheGrannysBlowKnocksTheCatOutAndTheHouseReloads) {
     EXPECT_FALSE(OverlayShown());
 }
 
-// The bed and the closet raise the records below; the dress-up button is pressed on the HUD.
+// Each raiser as the player uses it: the bed and the closet (where the house has them; otherwise the
+// record they raise) and the dress-up button on the HUD.
 TEST_F(SleepShippedHouseTest, TheBedTheClosetAndTheDressUpButtonLoadTheirScenes) {
     struct Case {
         const char* name;
-        void (*raise)(SleepShippedHouseTest&);
+        void (*use)(SleepShippedHouseTest&);
         const char* scene;
     };
     const Case cases[] = {
-        {"bed",
-         [](SleepShippedHouseTest&) {
-             PlayerSleepEvent::Sleep(false, false, GameManager::Get()->GameplaySceneName(), true);
-         },
-         "Level 1"},
-        {"closet",
-         [](SleepShippedHouseTest&) {
-             PlayerSleepEvent::Sleep(false, false, GameManager::Get()->DressupSceneName(), true);
-         },
-         "DressUp"},
+        {"bed", [](SleepShippedHouseTest& t) { t.Use("Household/Blanket", false); }, "Level 1"},
+        {"closet", [](SleepShippedHouseTest& t) { t.Use("Household/ClosetDoors", true); }, "DressUp"},
         {"dress-up button", [](SleepShippedHouseTest& t) { t.PressDressUp(); }, "DressUp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (ActiveScene() != "Level 1") OpenHouse();
-        c.raise(*this);
+        c.use(*this);
         EXPECT_TRUE(OverlayShown());
         std::vector<std::string> passed;
         ASSERT_TRUE(sandbox.StepUntil([&] {
