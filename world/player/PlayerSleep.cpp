@@ -46,7 +46,8 @@ void PlayerSleep::OnKvEvent(PlayerSleepEvent kvEventData) {
     if (_hasSlept) return;
     _hasSlept = true;
     _sleep = kvEventData;
-    if (kvEventData.PlayGetHitEffect && getHitEffect) engine::Instantiate(getHitEffect.get(), spawnPoint.get());
+    if (kvEventData.PlayGetHitEffect && getHitEffect)
+        engine::Instantiate(getHitEffect.get(), spawnPoint.get());
     PlayerMovementEvent::SetControllable(false);
     PlayerCameraLookEvent::SetControllable(false);
     ScheduleEnd();

@@ -76,7 +76,8 @@ void PlayerSounds::OnKvEvent(KvGlobalTimeManagerEvent kvEventData) {
 }
 
 void PlayerSounds::UpdateWalk(const PlayerMovementEvent& movement) {
-    const float input = std::sqrt(movement.Horizontal * movement.Horizontal + movement.Vertical * movement.Vertical);
+    const float input =
+        std::sqrt(movement.Horizontal * movement.Horizontal + movement.Vertical * movement.Vertical);
     if (!OnGroundOrWall(movement) || input < kWalkInput) {
         StopWalk();
     } else {

@@ -14,7 +14,8 @@ private:
 };
 
 // Hears the speed record and changes nothing: the boost is the movement's own (sprint speed as walk speed).
-class PowerSpeed : public engine::Behaviour, public Korvane::Tools::Events::IKvEventListener<PowerSpeedEvent> {
+class PowerSpeed : public engine::Behaviour,
+                   public Korvane::Tools::Events::IKvEventListener<PowerSpeedEvent> {
 public:
     static void Reflect(engine::TypeBuilder<PowerSpeed>& r);
 

@@ -56,7 +56,8 @@ protected:
 
     engine::sdk::AdMediation& Mediation() { return engine::SdkModule::Get().Mediation(); }
     bool VideoReady() {
-        const std::string unit = engine::SdkModule::Get().Context().Settings().mediation.adUnits.at("rewarded");
+        const std::string unit =
+            engine::SdkModule::Get().Context().Settings().mediation.adUnits.at("rewarded");
         if (!sandbox.StepUntil([&] { return Mediation().IsInitialized(); })) return false;
         if (Ads::ins) Ads::ins->InitializeRewardedAds();
         return sandbox.StepUntil([&] { return Mediation().IsReady(engine::sdk::AdFormat::Rewarded, unit); });
@@ -174,7 +175,12 @@ TEST(PowerButtonRestartTest, TheFreeUsesLeftSurviveARestart) {
         engine.Frame(1.0f / 60);
     };
     auto press = [](const char* name) {
-        engine::SceneObject::Find("Powers")->transform()->Find(name)->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+        engine::SceneObject::Find("Powers")
+            ->transform()
+            ->Find(name)
+            ->gameObject()
+            ->GetComponent<engine::Button>()
+            ->onClick.Invoke();
     };
     auto badge = [](const char* name) {
         return engine::SceneObject::Find("Powers")

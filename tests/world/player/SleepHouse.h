@@ -34,7 +34,8 @@ protected:
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
     // Steps until `name` is the active scene, noting every scene passed on the way.
-    bool ReachScene(const std::string& name, std::vector<std::string>* passed = nullptr, int maxFrames = 1200) {
+    bool ReachScene(const std::string& name, std::vector<std::string>* passed = nullptr,
+                    int maxFrames = 1200) {
         return sandbox.StepUntil(
             [&] {
                 const std::string now = ActiveScene();

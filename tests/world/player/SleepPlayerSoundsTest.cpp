@@ -79,9 +79,9 @@ TEST_F(SleepPlayerSoundsTest, ActionsAndTheFirstSleepArePlayed) {
     std::vector<const engine::AudioClip*> oneShots;
     for (const KvSoundManagerEvent& r : played.records)
         if (r.Event == KvSoundManagerEvents::PlayOneShot) oneShots.push_back(r.Clip.get());
-    EXPECT_EQ(oneShots, (std::vector<const engine::AudioClip*>{ClipsContainer::CatAttack(), ClipsContainer::CarPick(),
-                                                                ClipsContainer::CatDrop(), ClipsContainer::CatThrow(),
-                                                                ClipsContainer::CatSpeak()}));
+    EXPECT_EQ(oneShots, (std::vector<const engine::AudioClip*>{
+                            ClipsContainer::CatAttack(), ClipsContainer::CarPick(), ClipsContainer::CatDrop(),
+                            ClipsContainer::CatThrow(), ClipsContainer::CatSpeak()}));
 }
 
 TEST_F(SleepPlayerSoundsTest, TheWalkSourceIsHiddenWhileTimeIsStopped) {

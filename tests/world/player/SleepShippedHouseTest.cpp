@@ -16,10 +16,10 @@
 #include "world/granny/AiStateEnum.h"
 #include "world/granny/AiStateMachine.h"
 #include "world/player/DressUpButton.h"
-#include "world/props/IInteractable.h"
 #include "world/player/PlayerMovementEvent.h"
 #include "world/player/PlayerSleep.h"
 #include "world/player/PlayerSleepEvent.h"
+#include "world/props/IInteractable.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ public:
             return;
         }
         GameManager* manager = GameManager::Get();
-        PlayerSleepEvent::Sleep(false, false, toDressUp ? manager->DressupSceneName() : manager->GameplaySceneName(), true);
+        PlayerSleepEvent::Sleep(false, false,
+                                toDressUp ? manager->DressupSceneName() : manager->GameplaySceneName(), true);
     }
     // Taps the HUD's dress-up button; where this HUD has none yet, presses one made for the test.
     void PressDressUp() {
