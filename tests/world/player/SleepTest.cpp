@@ -8,8 +8,11 @@
 #include "core/time/KvGlobalTimeManagerEvent.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/SdkModule.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "services/ads/Ads.h"
 #include "tests/world/player/RecordProbe.h"
 #include "tests/world/player/SleepHouse.h"
 #include "world/player/PlayerCameraLookEvent.h"
@@ -92,6 +95,26 @@ TEST_F(SleepTest, ARevivingSleepOffersTheButtonWhosePressReloadsOnce) {
     ASSERT_TRUE(sandbox.StepUntil([&] { return note(), InTheHouse(); }));
     for (int frame = 0; frame < 240; ++frame) sandbox.Step(), note();
     EXPECT_EQ(passed, (std::vector<std::string>{"Level 1", "Loading", "Level 1"})) << "one reload";
+}
+
+TEST_F(SleepTest, TheLoadComesWithAnInterstitialOnTop) {
+    Open();
+    const std::string unit =
+        engine::SdkModule::Get().Context().Settings().mediation.adUnits.at("interstitial");
+    engine::sdk::AdMediation& mediation = engine::SdkModule::Get().Mediation();
+    ASSERT_TRUE(sandbox.StepUntil([&] { return mediation.IsInitialized(); }));
+    Ads::ins->InitializeInterstitialAds();
+    ASSERT_TRUE(
+        sandbox.StepUntil([&] { return mediation.IsReady(engine::sdk::AdFormat::Interstitial, unit); }));
+    sandbox.StepSeconds(Ads::kInterstitialGapSeconds + 1);  // the pacing gap since the run started
+
+    PlayerSleepEvent::Sleep(false, false, "DressUp", true);
+    sandbox.StepSeconds(1.4f);
+    EXPECT_FALSE(mediation.Showing().has_value());
+    sandbox.StepSeconds(0.2f);
+    ASSERT_TRUE(mediation.Showing().has_value());
+    EXPECT_FALSE(mediation.Showing()->rewarded);
+    EXPECT_EQ(mediation.Showing()->adUnitId, unit);
 }
 
 // Putting the cat away while it sleeps holds the end back; putting it back brings the end, so the cat
