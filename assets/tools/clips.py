@@ -84,6 +84,7 @@ def main():
         "weapon_taser_zap": tone([1800, 2200, 1600, 2400], 0.3, volume=0.25, decay=6),
         "granny_slip": tone([500, 300], 0.45, volume=0.35, decay=3, sweep=-1.2),
         "trap_snap": noise(0.06, volume=0.7, decay=60, seed=10),
+        "cat_poop": tone([140, 90], 0.25, volume=0.45, decay=9, sweep=-1.0),
     }
     for name, samples in clips.items():
         write(name, samples)

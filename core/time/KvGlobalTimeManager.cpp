@@ -1,6 +1,7 @@
 #include "core/time/KvGlobalTimeManager.h"
 
 #include "core/events/RegisterEvent.h"
+#include "core/time/KvTimeStops.h"
 #include "engine/time/Time.h"
 
 using Korvane::Tools::Events::RegisterEvent;
@@ -28,7 +29,7 @@ void KvGlobalTimeManager::OnStart() {
 void KvGlobalTimeManager::OnKvEvent(KvGlobalTimeManagerEvent kvEventData) {
     switch (kvEventData.Event) {
         case GlobalTimeEvents::DoRealTime:
-            DoRealtime();
+            if (!StillStopped()) DoRealtime();
             break;
         case GlobalTimeEvents::StopTime:
             StopTime();
@@ -48,6 +49,12 @@ void KvGlobalTimeManager::OnKvEvent(KvGlobalTimeManagerEvent kvEventData) {
             }
             break;
     }
+}
+
+// Another stopper still holds time (the pause panel over the rare-item offer, say).
+bool KvGlobalTimeManager::StillStopped() {
+    const KvTimeStops* stops = KvTimeStops::Get();
+    return stops && stops->Held();
 }
 
 void KvGlobalTimeManager::DoRealtime() {

@@ -28,6 +28,7 @@ private:
     void DoSlowMotion(float stopTimeAfter);
     void DoSlowMotion(float normalizeAfter, float stopTimeAfter);
     static void SetTime(float scale, float fixedStep);
+    static bool StillStopped();
 
     float fastFactor = 2.0f;
     float slowDownFactor = 0.05f;

@@ -12,6 +12,7 @@
 #include "services/game/GameManager.h"
 #include "tests/world/player/RecordProbe.h"
 #include "tests/world/props/PropFixture.h"
+#include "world/player/PlayerSleep.h"
 #include "world/player/PlayerSleepEvent.h"
 #include "world/props/BasketBall.h"
 #include "world/props/Dart.h"
@@ -162,6 +163,8 @@ TEST_F(HouseholdTest, TheHoopCheersOnlyForABallComingDownThroughTheRim) {
 
 TEST_F(HouseholdTest, TheClosetAndTheBedFillTheirRingThenEndTheVisitOnce) {
     sandbox.CreateWith<GameManager>("GameManager");
+    // The props' records are under test, not the load that the knock-out makes of them.
+    engine::SceneObject::Find("Cat")->GetComponent<PlayerSleep>()->SetEnabled(false);
     struct Case {
         const char* prop;
         const char* ring;
