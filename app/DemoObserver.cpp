@@ -14,12 +14,14 @@ DemoObserver::DemoObserver() {
     RegisterEvent::KvEventStartListening<PlayerInteractionsEvent>(this);
     RegisterEvent::KvEventStartListening<GrannyRunAlertUIEvent>(this);
     RegisterEvent::KvEventStartListening<TaskEvent>(this);
+    RegisterEvent::KvEventStartListening<PlayerSleepEvent>(this);
 }
 
 DemoObserver::~DemoObserver() {
     RegisterEvent::KvEventStopListening<PlayerInteractionsEvent>(this);
     RegisterEvent::KvEventStopListening<GrannyRunAlertUIEvent>(this);
     RegisterEvent::KvEventStopListening<TaskEvent>(this);
+    RegisterEvent::KvEventStopListening<PlayerSleepEvent>(this);
 }
 
 void DemoObserver::Record(const std::string& fact, const std::string& text) {
@@ -46,7 +48,7 @@ void DemoObserver::OnKvEvent(PlayerInteractionsEvent e) {
             held_.clear();
             break;
         case PlayerInteractionsEvents::Attack:
-            Record("slapped", "slapped with a paw");
+            Record("slapped", held_.empty() ? "slapped with a paw" : "swung the " + held_);
             break;
         default:
             break;
@@ -74,6 +76,12 @@ void DemoObserver::OnKvEvent(TaskEvent e) {
     }
 }
 
+void DemoObserver::OnKvEvent(PlayerSleepEvent e) {
+    Record("knocked out", e.SceneToLoad.empty() ? "the cat was knocked out"
+                                                : "the cat fell asleep; \"" + e.SceneToLoad + "\" loads next");
+    held_.clear();
+}
+
 void DemoObserver::WatchGranny() {
     AiAgent* granny = engine::FindObjectOfType<AiAgent>();
     if (!granny) {
@@ -82,7 +90,8 @@ void DemoObserver::WatchGranny() {
     }
     AiStateEnum now = granny->CurrentState;
     if (grannySeen_ && now != grannyState_) {
-        if (now == AiStateEnum::Falldown) Record("granny down", "the granny was knocked down");
+        if (now == AiStateEnum::Falldown)
+            Record(Saw("granny down") ? "granny down again" : "granny down", "the granny was knocked down");
         if (now == AiStateEnum::Chase) Record("granny chase", "the granny gave chase");
         if (now == AiStateEnum::Attack) Record("granny swing", "the granny swung her pan");
         if (now == AiStateEnum::Sit) Record("granny sat", "the granny sat down");

@@ -9,13 +9,15 @@
 #include "world/granny/AiStateEnum.h"
 #include "world/granny/GrannyRunAlertUIEvent.h"
 #include "world/player/PlayerInteractionsEvent.h"
+#include "world/player/PlayerSleepEvent.h"
 
 // Watches the game while the demo plays and tells, in game terms, what happened: props picked,
 // thrown and broken, tasks given and done, the granny knocked down and chasing, fish earned, the
 // game paused.
 class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInteractionsEvent>,
                      public Korvane::Tools::Events::IKvEventListener<GrannyRunAlertUIEvent>,
-                     public Korvane::Tools::Events::IKvEventListener<TaskEvent> {
+                     public Korvane::Tools::Events::IKvEventListener<TaskEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent> {
 public:
     DemoObserver();
     ~DemoObserver() override;
@@ -33,6 +35,7 @@ public:
     void OnKvEvent(PlayerInteractionsEvent e) override;
     void OnKvEvent(GrannyRunAlertUIEvent e) override;
     void OnKvEvent(TaskEvent e) override;
+    void OnKvEvent(PlayerSleepEvent e) override;
 
 private:
     void Record(const std::string& fact, const std::string& text);

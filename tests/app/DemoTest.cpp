@@ -49,7 +49,8 @@ TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
     // What a player meets on the way, in game terms.
     for (const char* happened : {"opened the fish shop", "opened the dress-up shop", "finished the task",
                                  "threw the Book", "the granny was knocked down", "the granny gave chase",
-                                 "\"run\" alert", "paused the game"}) {
+                                 "\"run\" alert", "the cat fell asleep", "used the pee power",
+                                 "used the speed power", "picked up the Bat", "swung the Bat", "paused the game"}) {
         bool seen = false;
         for (const std::string& e : a.events) seen |= e.find(happened) != std::string::npos;
         EXPECT_TRUE(seen) << happened;
