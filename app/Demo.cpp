@@ -210,10 +210,16 @@ bool Demo::RunWalk(Step& step) {
     Vector3 from = cat->position();
     from.y = 0.0f;
     goal.y = 0.0f;
-    if (NavMesh::CalculatePath(from, goal, NavMesh::AllAreas, path) && path.corners.size() > 1) {
-        heading = path.corners[1] - cat->position();
-        heading.y = 0.0f;
-        if (heading.magnitude() < 0.05f && path.corners.size() > 2) heading = path.corners[2] - cat->position();
+    // The first corner not yet reached; past the mesh's end (a partial path), straight on.
+    if (NavMesh::CalculatePath(from, goal, NavMesh::AllAreas, path)) {
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            Vector3 leg = path.corners[i] - cat->position();
+            leg.y = 0.0f;
+            if (leg.magnitude() > 0.3f) {
+                heading = leg;
+                break;
+            }
+        }
     }
     Look(step.pitch, std::atan2(heading.x, heading.z) * Mathf::Rad2Deg);
     input.SetVirtualAxis("Vertical", 1.0f);
@@ -291,6 +297,12 @@ bool Demo::Run(Step& step, double elapsed) {
         if (step.optional) return true;
         std::string what = step.kind == Step::Kind::WaitFor ? "\"" + step.name + "\" never happened"
                                                             : "timed out on '" + step.name + "'";
+        if (Transform* cat = PlayerData::PlayerTransform()) {
+            char at[64];
+            Vector3 p = cat->position();
+            std::snprintf(at, sizeof at, " with the cat at (%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+            what += at;
+        }
         Fail(what);
     }
     return false;

@@ -68,6 +68,7 @@ void DemoObserver::OnKvEvent(TaskEvent e) {
             Record("task step", "counted step " + std::to_string(e.CurrentStep) + " of \"" + TaskIdsName(e.TaskId) + "\"");
             break;
         case TaskEvents::OnTaskComplete:
+            facts_.insert("done " + TaskIdsName(e.TaskId));
             Record("task done", "finished the task \"" + e.TaskDataForCompleted.instructions + "\" (" +
                                     std::to_string(e.TaskDataForCompleted.rewardAmount) + " fish)");
             break;

@@ -115,8 +115,9 @@ def painting():
 
 def fridge_top():
     # A zone on top of the fridge; the task switches it on while it is assigned.
-    return {"name": "FridgeTop", "active": False, "layer": "Trigger", "transform": {"position": [9.3, 2.05, -6.8]},
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.5, 0.8]}]}
+    # It reaches a little past the fridge's front so a cat pulling itself over the top edge counts.
+    return {"name": "FridgeTop", "active": False, "layer": "Trigger", "transform": {"position": [9.3, 2.2, -6.7]},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.1, 0.8, 1.3]}]}
 
 
 def breakables(prefix, mesh, material, spots, scale, mass, broken):

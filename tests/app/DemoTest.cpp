@@ -13,11 +13,11 @@ using namespace engine;
 
 namespace {
 
-Demo::Report RunDemo(uint32_t seed) {
+Demo::Report RunDemo(uint32_t seed, const std::string& steps = "demo/demo.json") {
     test::SandboxOptions options;
     options.seed = seed;
     test::Sandbox sandbox(options);
-    Demo demo(sandbox.engine(), sandbox.engine().config().assetsDir + "/demo/demo.json");
+    Demo demo(sandbox.engine(), sandbox.engine().config().assetsDir + "/" + steps);
     sandbox.engine().scenes().LoadNow(sandbox.engine().project().firstScene());
     for (int i = 0; i < 60 * 60 * 5; ++i) {
         sandbox.Step();
@@ -60,6 +60,22 @@ TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
     EXPECT_EQ(a.frames, b.frames);
     ASSERT_EQ(a.catPath.size(), b.catPath.size());
     for (size_t i = 0; i < a.catPath.size(); ++i) EXPECT_EQ(a.catPath[i], b.catPath[i]);
+}
+
+bool Saw(const Demo::Report& r, const std::string& text) {
+    for (const std::string& e : r.events)
+        if (e.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(Demo, ThePrankRunFinishesThreeKindsOfTaskAndIsGivenTheNextOnes) {
+    Demo::Report r = RunDemo(7, "demo/pranks.json");
+    EXPECT_TRUE(r.finished);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    for (const char* task : {"Bump into the painting", "Pop the balloons", "Climb onto the fridge"})
+        EXPECT_TRUE(Saw(r, std::string("finished the task \"") + task)) << task;
+    for (int step = 1; step <= 3; ++step) EXPECT_TRUE(Saw(r, "counted step " + std::to_string(step) + " of \"BalloonPop\""));
+    EXPECT_TRUE(Saw(r, "was given the task \"Break the bottles\"")) << "the next task after two completions";
 }
 
 TEST(Executable, HeadlessRunsAndBadContentExitsWithTheError) {
