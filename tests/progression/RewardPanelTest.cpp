@@ -38,7 +38,7 @@ constexpr const char* kScene = R"({"objects": [
        "taskIcon": {"ref": "Reward/Content/Box/Icon", "component": "Image"},
        "taskCompleteText": {"ref": "Reward/Content/Box/Message", "component": "Text"},
        "rewardAmountText": {"ref": "Reward/Content/Box/Amount", "component": "Text"}}],
-   "children": [{"name": "Content", "transform": {"scale": [0, 0, 0]}, "children": [{"name": "Box", "children": [
+   "children": [{"name": "Content", "active": false, "children": [{"name": "Box", "children": [
       {"name": "Icon", "components": [{"type": "Image"}]},
       {"name": "Message", "components": [{"type": "Text"}]},
       {"name": "Amount", "components": [{"type": "Text"}]},
@@ -79,7 +79,7 @@ protected:
         TaskEvent::OnTaskComplete(TaskIds::BalloonPop, data);
         rig.Seconds(0.5f);
     }
-    bool Open() const { return content->transform()->localScale().x > 0.5f; }
+    bool Open() const { return content->activeSelf() && content->transform()->localScale().x > 0.5f; }
     template <class B>
     static bool Armed(B* b) {
         return b->gameObject()->activeInHierarchy() && b->button->interactable();
@@ -220,6 +220,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewardDoubleTest,
                                            DoubleCase{"ClosedEarly", Video::ClosedEarly, 30, true, false},
                                            DoubleCase{"NoVideoAnywhere", Video::NoneAnywhere, 30, true, true}),
                          [](const ::testing::TestParamInfo<DoubleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RewardPanelTest, APacedInterstitialAfterClaimIsRecordedWithItsRevenue) {
+    GlobalData::SetShowInterOnClosePanel(1);
+    rig.Seconds(25);
+    const size_t analyticsBefore = rig.AnalyticsLines().size();
+    const size_t attributionBefore = rig.AttributionLines().size();
+    Complete(Prank(30));
+    Press(claim);
+    rig.sandbox.Step(2, AdsRig::kDt);
+    ASSERT_EQ(rig.ShowingFormat(), rig.sdk().ShowingFullScreenAd()->format);
+    rig.FinishShowing();
+    rig.Seconds(1);
+    const auto analytics = rig.AnalyticsLines();
+    ASSERT_GT(analytics.size(), analyticsBefore);
+    EXPECT_NE(analytics.back().find("\"ad_impression\""), std::string::npos) << analytics.back();
+    EXPECT_GT(rig.AttributionLines().size(), attributionBefore);
+
+    // The next Claim within 20 s shows nothing.
+    Complete(Prank(30));
+    Press(claim);
+    rig.sandbox.Step(2, AdsRig::kDt);
+    EXPECT_EQ(rig.ShowingNetwork(), "");
+}
 
 TEST_F(RewardPanelTest, AVideoEndingAfterTheSceneIsGonePaysNothing) {
     rig.Until([&] { return rig.mediation().IsInitialized(); });

@@ -55,7 +55,10 @@ protected:
             sandbox.Step();
         }
     }
-    static bool PopUpOpen() { return Find("Rewards/TaskComplete/Content")->transform()->localScale().x > 0.99f; }
+    static bool PopUpOpen() {
+        SceneObject* content = Find("Rewards/TaskComplete/Content");
+        return content->activeSelf() && content->transform()->localScale().x > 0.99f;
+    }
 
     engine::test::Sandbox sandbox;
 };

@@ -92,6 +92,22 @@ TEST_F(RateUsTest, FiveStarsStartsTheReviewAndSilencesThePanelForGood) {
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(ClaimAndWait());
 }
 
+TEST_F(RateUsTest, TheDoubleRewardPressCountsLikeClaim) {
+    auto* twice = MakeButton<TaskComplete2XValueButton>(sandbox, "Double");
+    Press(twice);
+    sandbox.StepSeconds(1.6f);
+    EXPECT_TRUE(content->activeSelf());
+    Press(threeStars);
+    for (int i = 0; i < 2; ++i) {
+        Press(twice);
+        sandbox.StepSeconds(1.6f);
+    }
+    EXPECT_FALSE(content->activeSelf());
+    Press(twice);
+    sandbox.StepSeconds(1.6f);
+    EXPECT_TRUE(content->activeSelf());
+}
+
 TEST_F(RateUsTest, DisablingCancelsAPendingAppearance) {
     Press(claim);
     panel->SetEnabled(false);
