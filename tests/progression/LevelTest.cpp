@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"HalfAndHalfMakeALevel", 0.5f, {0.5f}, 0, true, 2, 1.0f},
                       LevelCase{"PassingOneWithARemainder", 0.75f, {0.5f}, 0, true, 2, 1.25f},
                       LevelCase{"OneTaskPassingTwoNumbersGivesTwoLevels", 0.5f, {2.0f}, 0, true, 3, 2.5f},
-                      LevelCase{"ASecondTaskWhileTheBarStillFills", 0.75f, {0.5f, 0.5f}, 0.2f, true, 2, 1.75f},
+                      LevelCase{
+                          "ASecondTaskWhileTheBarStillFills", 0.75f, {0.5f, 0.5f}, 0.2f, true, 2, 1.75f},
                       LevelCase{"TwoQuickLevelUps", 0.5f, {0.5f, 1.0f}, 0.3f, true, 3, 2.0f},
                       LevelCase{"NoBarEnabled", 0.5f, {0.5f}, 0, false, 2, 1.0f}),
     [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });

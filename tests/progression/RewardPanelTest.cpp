@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/scene/AssetDatabase.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/ui/Button.h"
@@ -72,7 +72,10 @@ protected:
 
     static SceneObject* Child(const std::string& path) {
         const size_t slash = path.find('/');
-        return SceneObject::Find(path.substr(0, slash))->transform()->Find(path.substr(slash + 1))->gameObject();
+        return SceneObject::Find(path.substr(0, slash))
+            ->transform()
+            ->Find(path.substr(slash + 1))
+            ->gameObject();
     }
     // Completes a task and lets the pop-up finish its show.
     void Complete(const TaskData& data) {
@@ -88,7 +91,9 @@ protected:
     static void Press(B* b) {
         b->button->onClick.Invoke();
     }
-    const std::string& Text(const std::string& path) { return Child(path)->GetComponent<engine::Text>()->text(); }
+    const std::string& Text(const std::string& path) {
+        return Child(path)->GetComponent<engine::Text>()->text();
+    }
 
     AdsRig rig;
     TaskCompletePanel* panel = nullptr;
@@ -215,11 +220,12 @@ TEST_P(RewardDoubleTest, PaysOnlyForAWatchedVideo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RewardDoubleTest,
-                         ::testing::Values(DoubleCase{"Watched", Video::Watched, 60, false, false},
-                                           DoubleCase{"ClosedEarly", Video::ClosedEarly, 30, true, false},
-                                           DoubleCase{"NoVideoAnywhere", Video::NoneAnywhere, 30, true, true}),
-                         [](const ::testing::TestParamInfo<DoubleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardDoubleTest,
+    ::testing::Values(DoubleCase{"Watched", Video::Watched, 60, false, false},
+                      DoubleCase{"ClosedEarly", Video::ClosedEarly, 30, true, false},
+                      DoubleCase{"NoVideoAnywhere", Video::NoneAnywhere, 30, true, true}),
+    [](const ::testing::TestParamInfo<DoubleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RewardPanelTest, APacedInterstitialAfterClaimIsRecordedWithItsRevenue) {
     GlobalData::SetShowInterOnClosePanel(1);

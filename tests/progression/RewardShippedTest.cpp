@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/input/Input.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/SdkModule.h"
 #include "engine/ui/Button.h"
@@ -51,7 +51,9 @@ protected:
     }
     void PopTheBalloons() {
         for (int i = 0; i < 3; ++i) {
-            Find("TaskProps/Balloon" + std::to_string(i))->GetComponent<Poppable>()->OnAttack({0, 0, 1}, 1.0f);
+            Find("TaskProps/Balloon" + std::to_string(i))
+                ->GetComponent<Poppable>()
+                ->OnAttack({0, 0, 1}, 1.0f);
             sandbox.Step();
         }
     }

@@ -125,7 +125,8 @@ TEST(FallbackNetworkTest, AVideoThatFailsToShowReportsOnceAndReloads) {
     EXPECT_EQ(calls.fail, 1);
     EXPECT_EQ(calls.success, 0);
     rig.network().Controls(engine::sdk::NetworkAdKind::Rewarded).failDisplay = false;
-    EXPECT_TRUE(rig.Until([&] { return rig.fallback->rewardedAd && rig.fallback->rewardedAd->CanShow(); }, 5));
+    EXPECT_TRUE(
+        rig.Until([&] { return rig.fallback->rewardedAd && rig.fallback->rewardedAd->CanShow(); }, 5));
     rig.fallback->ShowRVideo(calls.Success(), calls.Fail());
     rig.Seconds(20);
     rig.FinishShowing();

@@ -9,7 +9,6 @@
 #include "services/review/Zq_ReviewManager.h"
 #include "tests/services/UiRig.h"
 
-
 namespace {
 
 using namespace services_test;
