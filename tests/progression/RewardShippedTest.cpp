@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -97,6 +98,24 @@ TEST_F(ShippedRewards, PoppingTheBalloonsPaysAtOnceAndClaimLeadsToTheAdBreak) {
     EXPECT_EQ(PlayerPrefManager::RateUsValue(), 1);
     sandbox.StepSeconds(2);
     EXPECT_EQ(engine::SdkModule::Get().Review().FlowsShown(), 1) << "the review stand-in was reached";
+}
+
+// The look holds the desktop cursor; each panel frees it so the mouse can reach its buttons, and
+// it is held again once the last one closes.
+TEST_F(ShippedRewards, ThePopUpAndTheAdBreakFreeTheCursorUntilTheLastOneCloses) {
+    using engine::Cursor;
+    using engine::CursorLockMode;
+    ASSERT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+    PopTheBalloons();
+    sandbox.StepSeconds(0.5f);
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    ASSERT_TRUE(Tap("Rewards/TaskComplete/Content/Box/Claim"));
+    sandbox.StepSeconds(0.5f);
+    ASSERT_FALSE(PopUpOpen());
+    ASSERT_TRUE(Find("AdBreak/Canvas/BreakPanel")->activeSelf());
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None) << "the break panel still needs the mouse";
+    ASSERT_TRUE(Tap("AdBreak/Canvas/BreakPanel/Continue"));
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
 }
 
 TEST_F(ShippedRewards, TwoXAfterAWatchedVideoPaysTheFishAgain) {
