@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/sdk/AdNetwork.h"
@@ -80,6 +81,57 @@ TEST(FallbackNetworkTest, AppOpenWithNoneLoadedAfterTheInterstitialWasUsedLoadsB
     rig.sandbox.Step(2, AdsRig::kDt);
     EXPECT_EQ(rig.ShowingNetwork(), "fallback");
     EXPECT_EQ(rig.ShowingFormat(), rig.sdk().ShowingFullScreenAd()->format);
+}
+
+struct RewardCalls {
+    int success = 0;
+    int fail = 0;
+    std::function<void()> Success() {
+        return [this] { ++success; };
+    }
+    std::function<void()> Fail() {
+        return [this] { ++fail; };
+    }
+};
+
+// A request while the one video plays is told there is none; the playing video still pays its own.
+TEST(FallbackNetworkTest, ASecondRequestCannotTakeThePlayingVideosReward) {
+    AdsRig rig;
+    rig.Seconds(9);
+    ASSERT_TRUE(rig.fallback->rewardedAd && rig.fallback->rewardedAd->CanShow());
+    RewardCalls first;
+    RewardCalls second;
+    rig.fallback->ShowRVideo(first.Success(), first.Fail());
+    rig.sandbox.Step(2, AdsRig::kDt);
+    ASSERT_EQ(rig.ShowingNetwork(), "fallback");
+    rig.fallback->ShowRVideo(second.Success(), second.Fail());
+    EXPECT_EQ(second.fail, 1);
+    rig.Seconds(20);
+    rig.FinishShowing();
+    EXPECT_EQ(first.success, 1);
+    EXPECT_EQ(first.fail, 0);
+    EXPECT_EQ(second.success, 0);
+    rig.Seconds(30);
+    EXPECT_EQ(first.success + second.success, 1) << "nothing pays twice";
+}
+
+TEST(FallbackNetworkTest, AVideoThatFailsToShowReportsOnceAndReloads) {
+    AdsRig rig;
+    rig.Seconds(9);
+    rig.network().Controls(engine::sdk::NetworkAdKind::Rewarded).failDisplay = true;
+    RewardCalls calls;
+    rig.fallback->ShowRVideo(calls.Success(), calls.Fail());
+    rig.Seconds(1);
+    EXPECT_EQ(calls.fail, 1);
+    EXPECT_EQ(calls.success, 0);
+    rig.network().Controls(engine::sdk::NetworkAdKind::Rewarded).failDisplay = false;
+    EXPECT_TRUE(
+        rig.Until([&] { return rig.fallback->rewardedAd && rig.fallback->rewardedAd->CanShow(); }, 5));
+    rig.fallback->ShowRVideo(calls.Success(), calls.Fail());
+    rig.Seconds(20);
+    rig.FinishShowing();
+    EXPECT_EQ(calls.success, 1);
+    EXPECT_EQ(calls.fail, 1);
 }
 
 }  // namespace

@@ -3,17 +3,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/sdk/SdkModule.h"
 #include "engine/time/Time.h"
+#include "progression/tasks/TaskCompleteButtons.h"
 #include "services/economy/PlayerPrefManager.h"
 #include "services/review/RateUsPanel.h"
 #include "services/review/Zq_ReviewManager.h"
 #include "tests/services/UiRig.h"
-
-namespace services_test {
-// Stand-ins for the task reward panel's buttons, known to the rate-us panel by class name only.
-class TaskCompleteClaimButton : public KvUIButton {};
-}  // namespace services_test
-
-HC_REGISTER_TYPE(services_test::TaskCompleteClaimButton, KvUIButton)
 
 namespace {
 
@@ -95,6 +89,22 @@ TEST_F(RateUsTest, FiveStarsStartsTheReviewAndSilencesThePanelForGood) {
     EXPECT_EQ(engine::SdkModule::Get().Review().FlowsShown(), 1);
     EXPECT_TRUE(engine::Platform::OpenedURLs().empty());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(ClaimAndWait());
+}
+
+TEST_F(RateUsTest, TheDoubleRewardPressCountsLikeClaim) {
+    auto* twice = MakeButton<TaskComplete2XValueButton>(sandbox, "Double");
+    Press(twice);
+    sandbox.StepSeconds(1.6f);
+    EXPECT_TRUE(content->activeSelf());
+    Press(threeStars);
+    for (int i = 0; i < 2; ++i) {
+        Press(twice);
+        sandbox.StepSeconds(1.6f);
+    }
+    EXPECT_FALSE(content->activeSelf());
+    Press(twice);
+    sandbox.StepSeconds(1.6f);
+    EXPECT_TRUE(content->activeSelf());
 }
 
 TEST_F(RateUsTest, DisablingCancelsAPendingAppearance) {
