@@ -38,9 +38,9 @@ public:
     void OnDisable() override;
 
     void ShowInterstitial();
-    // `onSuccess` at most once, when the reward is earned; `onFail` at most once, only when the
-    // mediation network fails to display a video it had ready. Neither when no network has a video or
-    // the video is closed early. Never gated by the ads-disabled flag.
+    // `onSuccess` at most once, when the reward is earned; `onFail` at most once, when a network fails
+    // to display its video or the fallback network has none. Neither when the video is closed early.
+    // Never gated by the ads-disabled flag.
     void ShowRVideo(std::function<void()> onSuccess, std::function<void()> onFail);
     void InitializeRewardedAds();
     void InitializeInterstitialAds();

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/sdk/AdNetwork.h"
@@ -226,26 +227,40 @@ engine::Routine AdsManager_Fallback::WaitForLoad() {
 }
 
 // A kept video that was already shown (closed before its reward) counts as none, so it is replaced
-// instead of blocking every later request.
+// instead of blocking every later request. Each shown video pays the request that showed it: a later
+// request while it plays cannot take its reward. With no video, or one that fails to show, the
+// failure action runs so the caller can tell the player.
 void AdsManager_Fallback::ShowRVideo(std::function<void()> onSuccess, std::function<void()> onFail) {
-    success = std::move(onSuccess);
-    fail = std::move(onFail);
-    if (rewardedAd && rewardedAd->CanShow()) {
-        Ref<AdsManager_Fallback> self(this);
-        rewardedAd->Show([self](const Reward&) {
-            AdsManager_Fallback* me = self.get();
-            if (!me) return;
-            if (me->success) {
-                auto action = std::move(me->success);
-                me->success = nullptr;
-                action();
-            }
-            if (self) self->LoadRV();
-        });
+    if (!(rewardedAd && rewardedAd->CanShow())) {
+        PrintStatus("Rewarded ad is not ready yet.");
+        LoadRV();
+        if (onFail) onFail();
         return;
     }
-    PrintStatus("Rewarded ad is not ready yet.");
-    LoadRV();
+    success = onSuccess;
+    fail = onFail;
+    // Shared by this show's two outcomes, so at most one of them runs.
+    struct Outcome {
+        std::function<void()> success;
+        std::function<void()> fail;
+    };
+    auto outcome = std::make_shared<Outcome>(Outcome{std::move(onSuccess), std::move(onFail)});
+    Ref<AdsManager_Fallback> self(this);
+    rewardedAd->OnFailedToShow.Add(*this, [self, outcome](const AdError&) {
+        auto action = std::exchange(outcome->fail, nullptr);
+        outcome->success = nullptr;
+        if (self) self->LoadRV();
+        if (action) action();
+    });
+    rewardedAd->Show([self, outcome](const Reward&) {
+        AdsManager_Fallback* me = self.get();
+        if (!me) return;
+        auto action = std::exchange(outcome->success, nullptr);
+        outcome->fail = nullptr;
+        me->success = nullptr;
+        if (action) action();
+        if (self) self->LoadRV();
+    });
 }
 
 bool AdsManager_Fallback::AppOpenUsable() const {

@@ -34,7 +34,8 @@ public:
 
     // Served for the wrapper.
     void ShowInterstitial();
-    // The failure action is kept but never called: callers learn nothing of a missing video.
+    // The failure action runs when no video is ready or the kept one fails to show; a video closed
+    // early calls neither.
     void ShowRVideo(std::function<void()> onSuccess, std::function<void()> onFail);
     void ShowAppOpenAd();
     void HideBanner(const engine::sdk::AdSize& size);

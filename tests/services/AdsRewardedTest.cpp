@@ -142,7 +142,8 @@ TEST(RewardedTest, AdsDisabledStillPlaysRewardedVideosOnly) {
     EXPECT_EQ(calls.success, 1);
 }
 
-TEST(FallbackRewardedTest, ARequestBeforeTheFirstVideoLoadsOneAndCallsNothing) {
+// The caller hears of the missing video, so its button can say so.
+TEST(FallbackRewardedTest, ARequestBeforeTheFirstVideoLoadsOneAndReportsTheFailure) {
     AdsRig rig;
     rig.mediation().Controls(AdFormat::Rewarded).forceNoFill = true;
     rig.Seconds(2);  // the fallback's video comes 5.15 s after its initialisation
@@ -152,7 +153,8 @@ TEST(FallbackRewardedTest, ARequestBeforeTheFirstVideoLoadsOneAndCallsNothing) {
     EXPECT_EQ(rig.ShowingNetwork(), "");
     rig.Seconds(3);
     EXPECT_TRUE(rig.fallback->rewardedAd && rig.fallback->rewardedAd->CanShow()) << "the request loaded one";
-    EXPECT_EQ(calls.success + calls.fail, 0);
+    EXPECT_EQ(calls.success, 0);
+    EXPECT_EQ(calls.fail, 1);
 }
 
 // A video closed before its reward is used up; the next request must not be stuck on it.
@@ -160,7 +162,7 @@ TEST(FallbackRewardedTest, AnEarlyCloseDoesNotBlockTheNextVideo) {
     AdsRig rig;
     rig.mediation().Controls(AdFormat::Rewarded).forceNoFill = true;
     rig.network().Controls(NetworkAdKind::Rewarded).closeEarly = true;
-    rig.Seconds(8);
+    rig.Seconds(9);  // the fallback's first video has loaded
     Calls first;
     rig.ads->ShowRVideo(first.Success(), first.Fail());
     rig.Seconds(3);

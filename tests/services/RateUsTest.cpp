@@ -3,17 +3,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/sdk/SdkModule.h"
 #include "engine/time/Time.h"
+#include "progression/tasks/TaskCompleteButtons.h"
 #include "services/economy/PlayerPrefManager.h"
 #include "services/review/RateUsPanel.h"
 #include "services/review/Zq_ReviewManager.h"
 #include "tests/services/UiRig.h"
 
-namespace services_test {
-// Stand-ins for the task reward panel's buttons, known to the rate-us panel by class name only.
-class TaskCompleteClaimButton : public KvUIButton {};
-}  // namespace services_test
-
-HC_REGISTER_TYPE(services_test::TaskCompleteClaimButton, KvUIButton)
 
 namespace {
 
