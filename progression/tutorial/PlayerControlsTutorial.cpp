@@ -4,6 +4,7 @@
 
 #include "core/events/RegisterEvent.h"
 #include "core/utilities/KvUtilities.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Objects.h"
 #include "engine/object/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "progression/tasks/TaskFirstShow.h"
 #include "progression/tutorial/TaskComplete2XValueTutorialButton.h"
+#include "world/player/PlayerCameraLook.h"
 
 using Korvane::Tools::Events::RegisterEvent;
 
@@ -64,27 +66,23 @@ void PlayerControlsTutorial::OnDisable() {
 void PlayerControlsTutorial::OnStart() {
     if (_removed) return;
     PlaceAtSpawn();
-    _unwrappedYaw = _lastYaw = BodyYaw();
     _tween = engine::Tween::DelayedCall(this, startEventDelay, [this] { onTutorialStart.Invoke(); });
 }
 
-void PlayerControlsTutorial::OnUpdate() {
-    const float yaw = BodyYaw();
-    _unwrappedYaw += KvUtilities::WrapAngle(yaw - _lastYaw);
-    _lastYaw = yaw;
+float PlayerControlsTutorial::NearestYaw(float yaw) const {
+    const PlayerCameraLook* look = playerCamera ? playerCamera->gameObject()->GetComponent<PlayerCameraLook>() : nullptr;
+    const float from = look ? look->TargetYaw() : player ? player->eulerAngles().y : 0.0f;
+    return from + engine::Mathf::DeltaAngle(from, yaw);
 }
-
-float PlayerControlsTutorial::BodyYaw() const { return player ? player->eulerAngles().y : 0.0f; }
 
 void PlayerControlsTutorial::PlaceAtSpawn() {
     if (!player || !spawnPoint) return;
-    const float oldYaw = BodyYaw();
     engine::SceneObject* cat = player->gameObject();
     cat->SetActive(false);
     player->SetPositionAndRotation(spawnPoint->position(), spawnPoint->rotation());
     cat->SetActive(true);
     // The look writes the body's heading every frame: give it the start heading too, the short way.
-    PlayerCameraLookEvent::SetNewRotation(0.0f, oldYaw + KvUtilities::WrapAngle(spawnPoint->eulerAngles().y - oldYaw));
+    PlayerCameraLookEvent::SetNewRotation(0.0f, NearestYaw(spawnPoint->eulerAngles().y));
 }
 
 void PlayerControlsTutorial::OnKvEvent(PlayerMovementEvent kvEventData) {
@@ -143,8 +141,7 @@ void PlayerControlsTutorial::LookAt(const engine::Transform* target, std::functi
         const engine::Vector3 direction = target->position() - playerCamera->position();
         if (direction.sqrMagnitude() > 1e-6f) {
             const engine::Vector3 aim = engine::Quaternion::LookRotation(direction).eulerAngles();
-            const float yaw = _unwrappedYaw + KvUtilities::WrapAngle(aim.y - BodyYaw());
-            PlayerCameraLookEvent::SetNewRotation(KvUtilities::WrapAngle(aim.x), yaw);
+            PlayerCameraLookEvent::SetNewRotation(KvUtilities::WrapAngle(aim.x), NearestYaw(aim.y));
         }
     }
     _lookTween = engine::Tween::DelayedCall(this, lookAtDuration, std::move(then), false);

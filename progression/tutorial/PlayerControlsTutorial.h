@@ -33,7 +33,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
-    void OnUpdate() override;
     void OnKvEvent(PlayerMovementEvent kvEventData) override;
     void OnKvEvent(PlayerCameraLookEvent kvEventData) override;
     void OnKvEvent(PlayerInteractionsEvent kvEventData) override;
@@ -63,7 +62,9 @@ private:
     void OnInput(float horizontal, float vertical);
     void LookAt(const engine::Transform* target, std::function<void()> then);
     void EndTutorial();
-    float BodyYaw() const;
+    // The heading equal to `yaw` nearest to where the look is turning: the look never wraps its
+    // yaw, so a turn must start from its own count however often the cat has spun around.
+    float NearestYaw(float yaw) const;
 
     engine::TweenHandle _afterThrowEventTween;
     engine::TweenHandle _tween;
@@ -71,8 +72,4 @@ private:
     bool _playerMovedOrRotated = false;
     bool _removed = false;
     bool _ending = false;
-    // The look turns the body by a yaw it never wraps; following it frame by frame lets a turn take
-    // the short way however often the cat has spun around.
-    float _unwrappedYaw = 0.0f;
-    float _lastYaw = 0.0f;
 };
