@@ -70,7 +70,8 @@ void PlayerControlsTutorial::OnStart() {
 }
 
 float PlayerControlsTutorial::NearestYaw(float yaw) const {
-    const PlayerCameraLook* look = playerCamera ? playerCamera->gameObject()->GetComponent<PlayerCameraLook>() : nullptr;
+    const PlayerCameraLook* look =
+        playerCamera ? playerCamera->gameObject()->GetComponent<PlayerCameraLook>() : nullptr;
     const float from = look ? look->TargetYaw() : player ? player->eulerAngles().y : 0.0f;
     return from + engine::Mathf::DeltaAngle(from, yaw);
 }
@@ -86,11 +87,13 @@ void PlayerControlsTutorial::PlaceAtSpawn() {
 }
 
 void PlayerControlsTutorial::OnKvEvent(PlayerMovementEvent kvEventData) {
-    if (kvEventData.Event == PlayerMovementEvents::UpdateMovement) OnInput(kvEventData.Horizontal, kvEventData.Vertical);
+    if (kvEventData.Event == PlayerMovementEvents::UpdateMovement)
+        OnInput(kvEventData.Horizontal, kvEventData.Vertical);
 }
 
 void PlayerControlsTutorial::OnKvEvent(PlayerCameraLookEvent kvEventData) {
-    if (kvEventData.Event == PlayerCameraLookEvents::UpdateRotation) OnInput(kvEventData.Horizontal, kvEventData.Vertical);
+    if (kvEventData.Event == PlayerCameraLookEvents::UpdateRotation)
+        OnInput(kvEventData.Horizontal, kvEventData.Vertical);
 }
 
 void PlayerControlsTutorial::OnInput(float horizontal, float vertical) {

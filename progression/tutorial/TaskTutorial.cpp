@@ -26,7 +26,9 @@ void TaskTutorial::Reflect(engine::TypeBuilder<TaskTutorial>& r) {
     r.Method("DoubleReward", &TaskTutorial::DoubleReward);
 }
 
-bool TaskTutorial::CanShowTaskTutorial() { return engine::Prefs::GetInt(kTaskTutorialKey) == 0; }
+bool TaskTutorial::CanShowTaskTutorial() {
+    return engine::Prefs::GetInt(kTaskTutorialKey) == 0;
+}
 
 void TaskTutorial::OnCreate() {
     if (!CanShowTaskTutorial()) {
@@ -94,6 +96,8 @@ void TaskTutorial::HandOver() {
     engine::Destroy(gameObject());
 }
 
-void TaskTutorial::DoubleReward() { PlayerPrefManager::SetCurrencyFish(PlayerPrefManager::CurrencyFish() + kTutorialBonus); }
+void TaskTutorial::DoubleReward() {
+    PlayerPrefManager::SetCurrencyFish(PlayerPrefManager::CurrencyFish() + kTutorialBonus);
+}
 
 HC_REGISTER_TYPE(TaskTutorial, engine::Behaviour)

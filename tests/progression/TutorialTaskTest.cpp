@@ -1,12 +1,11 @@
 // The first play's task side: the tutorial task alone while the task manager is held back, the
 // tutorial's own 2X that pays a bonus and hands over, and the stored flag that makes it happen once.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/Prefs.h"
@@ -71,7 +70,9 @@ struct House {
         SceneObject* tasks = Tasks();
         return tasks && tasks->activeSelf() ? tasks->GetComponent<TasksManager>()->ActiveTasks().size() : 0;
     }
-    static void Press(const char* name) { SceneObject::Find(name)->GetComponent<engine::Button>()->onClick.Invoke(); }
+    static void Press(const char* name) {
+        SceneObject::Find(name)->GetComponent<engine::Button>()->onClick.Invoke();
+    }
     void FinishTutorialTask() {
         TutorialTask()->UpdateTask();
         sandbox.Step();
@@ -108,7 +109,8 @@ TEST_F(TutorialTaskTest, FinishingTheTutorialTaskPaysItAndSwitchesItsIndicatorsO
     EXPECT_EQ(PlayerPrefManager::CurrencyFish(), 20);
     ASSERT_EQ(tasks.Count(TaskEvents::OnSetTaskIndicators), 1);
     EXPECT_FALSE(tasks.records.back().IndBoolValue);
-    EXPECT_EQ(PlayerPrefManager::TaskStatus(TaskIds::PillowDrop, false, 0), 0) << "not stored: no manager ran";
+    EXPECT_EQ(PlayerPrefManager::TaskStatus(TaskIds::PillowDrop, false, 0), 0)
+        << "not stored: no manager ran";
     house.Press("Normal2X");
     EXPECT_FALSE(house.Tasks()->activeSelf()) << "only the tutorial's own 2X leads on";
 }
@@ -131,7 +133,8 @@ TEST_P(TutorialHandOver, TheTutorial2XPaysFiveStartsThreeTasksAndNeverFour) {
     house.sandbox.Step();
     EXPECT_EQ(PlayerPrefManager::CurrencyFish(), 25);
     EXPECT_EQ(engine::Prefs::GetInt(kTaskTutorialKey), 1);
-    ASSERT_EQ(offers.Count(RareItemsManagerEvents::SetCanShowPanel), 1) << "the pop-up's pause of the offers ends";
+    ASSERT_EQ(offers.Count(RareItemsManagerEvents::SetCanShowPanel), 1)
+        << "the pop-up's pause of the offers ends";
     EXPECT_TRUE(offers.records.front().CanShowPanel);
     if (!GetParam().barGoneFirst) {
         EXPECT_FALSE(house.Tasks()->activeSelf()) << "held until the tutorial's bar has gone";
@@ -196,7 +199,8 @@ TEST_P(TutorialRelaunch, ASecondLaunchSkipsTheTutorialOnlyOnceItWasFinished) {
         EXPECT_EQ(SceneObject::Find("Tutorial"), nullptr);
         EXPECT_FALSE(House::TutorialTask()->HasTaskStarted());
         EXPECT_EQ(House::ActiveTasks(), 3u) << "the manager runs from the start";
-        EXPECT_EQ(sounds.Count(KvSoundManagerEvents::ChangeBgMusic), 1) << "the play music comes from the manager";
+        EXPECT_EQ(sounds.Count(KvSoundManagerEvents::ChangeBgMusic), 1)
+            << "the play music comes from the manager";
         EXPECT_EQ(PlayerPrefManager::CurrencyFish(), 25);
     } else {
         EXPECT_TRUE(House::TutorialTask()->HasTaskStarted()) << "the tutorial runs again";
@@ -207,7 +211,8 @@ TEST_P(TutorialRelaunch, ASecondLaunchSkipsTheTutorialOnlyOnceItWasFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialRelaunch,
-                         ::testing::Values(LaunchCase{"Finished", true}, LaunchCase{"LeftBeforeThe2X", false}),
+                         ::testing::Values(LaunchCase{"Finished", true},
+                                           LaunchCase{"LeftBeforeThe2X", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,9 +11,13 @@ void RareItemsManagerEvent::Raise(RareItemsManagerEvents kind) {
     KvEventManager::TriggerEvent(_e);
 }
 
-void RareItemsManagerEvent::HideItem() { Raise(RareItemsManagerEvents::HideItem); }
+void RareItemsManagerEvent::HideItem() {
+    Raise(RareItemsManagerEvents::HideItem);
+}
 
-void RareItemsManagerEvent::ClaimItem() { Raise(RareItemsManagerEvents::ClaimItem); }
+void RareItemsManagerEvent::ClaimItem() {
+    Raise(RareItemsManagerEvents::ClaimItem);
+}
 
 void RareItemsManagerEvent::SetCanShowPanel(bool canShowPanel) {
     _e.CanShowPanel = canShowPanel;
