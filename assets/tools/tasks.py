@@ -13,6 +13,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(HERE)
 
 INDICATOR = {"asset": "templates/tasks/Indicator"}
+# The first-play tutorial (Level1.tutorial.json) starts the manager once it has run, or at once on
+# later plays; an active manager would assign its tasks beside the tutorial's.
+HELD_FOR_TUTORIAL = True
 
 
 def mat(name):
@@ -195,7 +198,7 @@ def tasks_root(book_pts, pillow_pts, bottle_pts, plate_pts):
              ["Household/Television"], {"targetChannelNumber": 3}),
     ]
     colours = ["#FF4040", "#40C0FF", "#FFD020", "#60E060"]
-    return {"name": "Tasks", "components": [{"type": "TasksManager", "taskIndicatorColors": colours},
+    return {"name": "Tasks", "active": not HELD_FOR_TUTORIAL, "components": [{"type": "TasksManager", "taskIndicatorColors": colours},
                                             {"type": "TaskSounds"}],
             "children": children}
 

@@ -7,6 +7,7 @@
 
 void Task::Reflect(engine::TypeBuilder<Task>& r) {
     r.Field("taskData", &Task::taskData).Field("taskItems", &Task::taskItems);
+    r.Method("SetTaskIndicators", &Task::SetTaskIndicators);
 }
 
 void Task::BuildItems() {

@@ -10,7 +10,8 @@ namespace {
 EngineConfig ConfigFor(const SandboxOptions& o) {
     EngineConfig c;
     c.assetsDir = o.assetsDir;
-    c.inMemoryPrefs = true;
+    c.dataDir = o.dataDir;
+    c.inMemoryPrefs = o.dataDir.empty();
     c.headless = true;
     c.offline = o.offline;
     c.seed = o.seed;

@@ -16,6 +16,9 @@ struct SandboxOptions {
     // Project folder; the shipped assets by default.
     std::string assetsDir;
     bool offline = false;
+    // A data folder for a stored preference file, so a second sandbox can relaunch on it; empty keeps
+    // the preferences in memory.
+    std::string dataDir{};
 };
 
 // A fresh engine per test: manual clock, in-memory preferences, seeded randomness, no window.

@@ -27,6 +27,9 @@ public:
 
     void OnKvEvent(PlayerCameraLookEvent kvEventData) override;
 
+    // The yaw the body is turning to, in degrees and never wrapped.
+    float TargetYaw() const { return _yRotation; }
+
     // Critically damped follow of `target` with smoothing time `smoothTime`; never overshoots.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 

@@ -18,6 +18,7 @@
 #include "engine/render/gl/RenderModule.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManagerImpl.h"
+#include "support/FirstPlay.h"
 
 using namespace engine;
 
@@ -94,6 +95,7 @@ protected:
 }  // namespace
 
 TEST_F(CatAtTheWallTest, ClimbingAndDroppingNeverPutsTheNearPlaneInTheWallAndTheLegStaysInSight) {
+    test::SkipFirstPlayTutorial();  // its first-input turn would aim the run elsewhere
     sandbox.engine().scenes().LoadNow("Level 1");
     sandbox.Step();
     // Turn to the west wall, run into it and climb to the ceiling, then let go and slide down.

@@ -15,6 +15,7 @@
 #include "progression/tasks/TasksManager.h"
 #include "progression/tasks/TasksPanel.h"
 #include "services/economy/PlayerPrefManager.h"
+#include "support/FirstPlay.h"
 #include "support/Sandbox.h"
 #include "tests/world/player/RecordProbe.h"
 #include "world/props/ItemPhysics.h"
@@ -26,10 +27,11 @@ using engine::Vector3;
 
 namespace {
 
-// The shipped house with its task list, as a new player enters it.
+// The shipped house with its task list, as a player who has done the tutorial enters it.
 class ShippedTasks : public ::testing::Test {
 public:
     void SetUp() override {
+        engine::test::SkipFirstPlayTutorial();
         sandbox.engine().scenes().LoadNow("Level 1");
         sandbox.Step(3);
         manager = SceneObject::Find("Tasks")->GetComponent<TasksManager>();
