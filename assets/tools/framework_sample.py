@@ -186,13 +186,13 @@ def slot_node(ch, a):
     if kind == "Hat" and aid == 0:
         return None  # no hat: nothing to show
     if kind == "Hair":
-        return part(name, "Sphere", colour, [0, 1.66, 0], [0.4, 0.2, 0.4], active=selected)
+        return part(name, "Sphere", colour, [0, 1.74, 0.02], [0.56, 0.2, 0.5], active=selected)
     if kind == "Torso":
         if extra == "full":
             return part(name, "Box", colour, [0, 0.78, 0], [0.5, 0.9, 0.34], active=selected,
                         children=[part("Strap", "Box", "#F2C94C", [0, 0.45, -0.52], [0.6, 0.08, 0.1])])
         return part(name, "Capsule", colour, [0, 1.02, 0], [0.46, 0.34, 0.3], active=selected,
-                    children=[part("Stripe", "Box", "#FAFAFA", [0, 0.1, -0.5], [1.02, 0.12, 0.1])])
+                    children=[part("Stripe", "Box", "#FAFAFA", [0, 0.1, -0.42], [0.8, 0.12, 0.2])])
     if kind == "Legs":
         return part(name, "Cylinder", colour, [-0.11, 0.45, 0], [0.15, 0.3, 0.15], active=selected,
                     children=[part("Right", "Cylinder", colour, [1.46, 0, 0], [1, 1, 1])])
@@ -296,11 +296,10 @@ def write_cell():
                         "selectableObject": {"ref": ".", "component": "KvSelectableObject"},
                         "iconImg": {"ref": "Icon", "component": "Image"}}] + selectable(),
         "children": [{"name": "Highlight", "active": False,
-                      "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                                    "sizeDelta": [-70, -70]},
+                      "transform": rect((0, -56), (100, 10)),
                       "components": [image("#FFE08A", raycast=False)]},
                      {"name": "Icon", "transform": rect((0, 0), (80, 80)),
-                      "components": [image("#00000000", raycast=False)]}]})
+                      "components": [image("#FFFFFF", raycast=False, sprite_ref=sprite("Empty", "#4A4F5E"))]}]})
 
 
 WINDOW = "Canvas/SelectionUI/Window"
@@ -323,10 +322,9 @@ def character_page():
                                      {"type": "KvSelectableObject",
                                       "selectionObjects": {"ref": path, "component": "KvSelectionObjects"}},
                                      {"type": "KvSelectionObjects", "selectionObjects": [{"ref": path + "/Highlight"}]}],
-                      "children": [highlight((220, 220)) | {"transform": {
-                          "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-190, -190]}},
+                      "children": [highlight((220, 220)) | {"transform": rect((0, -118), (220, 12))},
                           {"name": "Icon", "transform": rect((0, 10), (150, 150)),
-                           "components": [image("#00000000", raycast=False)]},
+                           "components": [image("#FFFFFF", raycast=False)]},
                           label(ch["file"], 34, name="Name", pos=(0, -90), box=(220, 40))]})
     page = f"{PAGES}/Characters"
     return {"name": "Characters", "active": False, "transform": stretch(),
@@ -386,7 +384,7 @@ def window():
                               22, [highlight((86, 8)) | {"transform": rect((0, -42), (86, 8))}]))
         if kind:
             pages.append(addon_page(kind))
-    tabs = {"name": "Tabs", "transform": rect((0, 380), (940, 80)),
+    tabs = {"name": "Tabs", "transform": rect((0, 320), (940, 80)),
             "components": [{"type": "KvCharacterSelectionTabManager",
                             "tabButtons": [{"ref": f"{WINDOW}/Tabs/Tab{t[0]}", "component": t[1]} for t in TABS],
                             "tabPanels": [{"ref": f"{PAGES}/{t[2] or 'Characters'}",
@@ -399,12 +397,12 @@ def window():
     win = {"name": "Window", "active": False,
            "transform": {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
            "components": [image("#1F2433E6"), {"type": "KvCharacterSelectionPanel", "panelObject": {"ref": WINDOW}}],
-           "children": [label("<b>Wardrobe</b>", 56, name="Title", pos=(0, 475), box=(600, 80)),
-                        {"name": "Points", "transform": rect((-330, 475), (260, 60)),
+           "children": [label("<b>Wardrobe</b>", 56, name="Title", pos=(0, 430), box=(600, 80)),
+                        {"name": "Points", "transform": rect((-330, 430), (260, 60)),
                          "components": [{"type": "Text", "text": "0", "fontSize": 36, "color": "#FFE08A",
                                          "raycastTarget": False},
                                         {"type": "KvPoints", "prefix": "Points: ", "updatePointsOnStart": True}]},
-                        button("Close", "X", (410, 475), (90, 90), "#C0392B",
+                        button("Close", "X", (400, 430), (90, 90), "#C0392B",
                                [{"type": "KvCharacterSelectionPanelButton", "OpenPanel": False}], 44),
                         tabs,
                         {"name": "Pages", "transform": stretch(), "children": pages}]}
