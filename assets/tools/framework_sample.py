@@ -412,13 +412,68 @@ def window():
             "children": [win]}
 
 
+def scratch_post():
+    """A post the cat scratches to pieces: the health kit, its bar, and the buttons that work it."""
+    return {"name": "ScratchPost", "transform": {"position": [-0.3, 0, 0.2]},
+            "components": [{"type": "KvHealth", "initialHealth": 100, "maxHealth": 100,
+                            "onZeroHealth": [{"target": {"ref": "ScratchPost/Rope"}, "method": "SetActive",
+                                              "argument": False}]}],
+            "children": [part("Base", "Box", "#8B5A2B", [0, 0.04, 0], [0.6, 0.08, 0.6]),
+                         part("Rope", "Cylinder", "#D8C49A", [0, 0.6, 0], [0.22, 0.52, 0.22]),
+                         part("Top", "Box", "#8B5A2B", [0, 1.15, 0], [0.4, 0.06, 0.4])]}
+
+
+POST = {"ref": "ScratchPost", "component": "KvHealth"}
+
+
+def post_controls():
+    bar = {"name": "PostHealth", "transform": rect((-640, -300), (420, 36)),
+           "components": [image("#3A3F4E", raycast=False), {"type": "KvHealthBar", "health": POST,
+                                                             "filler": {"ref": "Canvas/PostHealth/Fill",
+                                                                        "component": "Image"}}],
+           "children": [{"name": "Fill", "transform": stretch(),
+                         "components": [{"type": "Image", "sprite": {"asset": "sprites/white"}, "color": "#3E9B4F",
+                                         "imageType": "Filled", "fillMethod": "Horizontal",
+                                         "raycastTarget": False}]},
+                        label("Scratching post", 28, pos=(0, 40), box=(420, 40), name="Caption")]}
+    scratch = button("Scratch", "Scratch!", (-745, -400), (210, 100), "#C0392B", [], 40)
+    scratch["fields"]["Button"] = {"onClick": [{"target": POST, "method": "RemoveHealth", "argument": 25.0}]}
+    mend = button("Mend", "Mend", (-535, -400), (190, 100), "#5FA8D3", [], 40)
+    mend["fields"]["Button"] = {"onClick": [{"target": POST, "method": "SetHealth", "argument": 100.0},
+                                            {"target": {"ref": "ScratchPost/Rope"}, "method": "SetActive",
+                                             "argument": True}]}
+    return [bar, scratch, mend]
+
+
+def offline_earnings():
+    """Points paid for the hours away, claimed on a panel at start."""
+    panel = "Canvas/OfflineEarnings"
+    return {"name": "OfflineEarnings", "transform": stretch(),
+            "components": [{"type": "OfflineEarningPanel", "panelObject": {"ref": panel + "/Content"},
+                            "earningText": {"ref": panel + "/Content/Amount", "component": "KvCostText"}}],
+            "children": [{"name": "Content", "active": False, "transform": rect((-480, 60), (700, 420)),
+                          "components": [image("#1F2433F2")],
+                          "children": [label("<b>Welcome back!</b>", 50, pos=(0, 140), box=(660, 70), name="Title"),
+                                       {"name": "Amount", "transform": rect((0, 30), (660, 70)),
+                                        "components": [{"type": "Text", "text": "", "fontSize": 48,
+                                                        "color": "#FFE08A", "raycastTarget": False},
+                                                       {"type": "KvCostText", "prefix": "You earned ",
+                                                        "suffix": " points"}]},
+                                       button("Claim", "Claim", (0, -120), (300, 110), "#3E9B4F",
+                                              [{"type": "KvOfflineEarningClaimButton"}], 44)]}]}
+
+
 def scene():
-    canvas = {"template": "templates/ui/Canvas", "children": [
+    canvas = {"template": "templates/ui/Canvas", "children": post_controls() + [
         button("Wardrobe", "<b>Wardrobe</b>", (-760, 460), (320, 110), "#F2A93B",
                [{"type": "KvCharacterSelectionPanelButton", "OpenPanel": True, "ToggleButton": True}], 44),
-        window()]}
+        window(), offline_earnings()]}
     objects = [
         {"name": "CharacterManager", "components": [{"type": "KvCharacterManager"}]},
+        {"name": "OfflineEarningManager",
+         "components": [{"type": "KvOfflineEarningManager", "baseEarningRate": 10, "maxEarnings": 500,
+                         "offlineEarningPanel": {"ref": "Canvas/OfflineEarnings", "component": "OfflineEarningPanel"}}]},
+        scratch_post(),
         {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 1.1, -4.2], "rotation": [6, 0, 0]},
          "components": [{"type": "Camera", "backgroundColor": "#3A2B55", "fieldOfView": 45}]},
         {"name": "Sun", "transform": {"rotation": [40, -30, 0]}, "components": [{"type": "Light"}]},
@@ -426,7 +481,7 @@ def scene():
     ]
     for i, ch in enumerate(CHARACTERS):
         objects.append({"template": f"templates/framework/Puppet{ch['file']}", "name": "Puppet" + ch["file"],
-                        "transform": {"position": [-2.0 + 1.1 * i, 0, 0]}})
+                        "transform": {"position": [-2.2 + 1.05 * i, 0, 0]}})
     objects.append(canvas)
     return {"objects": objects}
 

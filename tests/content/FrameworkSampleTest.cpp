@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/characters/KvAddonSelectionTab.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
 #include "framework/characters/KvCharacterManager.h"
+#include "framework/kits/KvHealth.h"
+#include "framework/kits/KvLocalClock.h"
 #include "framework/flow/KvGameManager.h"
 #include "support/Sandbox.h"
 #include "support/UiDriver.h"
@@ -23,9 +28,14 @@ const std::string kPages = kWindow + "/Pages";
 // The shipped framework sample, played through its own buttons.
 class FrameworkSampleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(); }
+
+    // A fresh launch of the sample; `before` runs on the new engine before the scene starts.
+    void Start(const std::function<void()>& before = {}) {
+        sandbox.reset();
         engine::Screen::SetResolution(1920, 1080);
         sandbox = std::make_unique<engine::test::Sandbox>();
+        if (before) before();
         sandbox->StartRun("FrameworkSample");
         sandbox->Step(2);
     }
@@ -146,6 +156,50 @@ TEST_F(FrameworkSampleTest, HatTabPreviewsOnThePuppetAndBuysWithPoints) {
     EXPECT_EQ(KvGameManager::Points(), 70);
     EXPECT_FALSE(Shown(page + "/Buy"));
     EXPECT_TRUE(Shown(page + "/Select"));
+}
+
+TEST_F(FrameworkSampleTest, ScratchingWearsThePostDownAndMendingRestoresIt) {
+    auto* post = Find("ScratchPost")->GetComponent<KvHealth>();
+    auto* fill = Find("Canvas/PostHealth/Fill")->GetComponent<engine::Image>();
+    ASSERT_NE(post, nullptr);
+    EXPECT_FLOAT_EQ(post->CurrentHealth(), 100.0f);
+    Press("Canvas/Scratch");
+    EXPECT_FLOAT_EQ(post->CurrentHealth(), 75.0f);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.75f);
+    for (int i = 0; i < 3; ++i) Press("Canvas/Scratch");
+    EXPECT_FLOAT_EQ(post->CurrentHealth(), 0.0f);
+    EXPECT_FALSE(Shown("ScratchPost/Rope"));  // scratched to pieces
+    Press("Canvas/Scratch");
+    EXPECT_FLOAT_EQ(post->CurrentHealth(), 0.0f);
+    Press("Canvas/Mend");
+    EXPECT_FLOAT_EQ(post->CurrentHealth(), 100.0f);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+    EXPECT_TRUE(Shown("ScratchPost/Rope"));
+}
+
+TEST_F(FrameworkSampleTest, PointsEarnedWhileAwayAreClaimedAndSpentInTheWardrobe) {
+    // First start: nothing stored, so nothing is offered.
+    EXPECT_FALSE(Shown("Canvas/OfflineEarnings/Content"));
+    Start([] {
+        const int64_t threeHoursAgo = KvLocalClock::LocalNowSeconds() - 3 * 3600;
+        engine::Prefs::SetString("KvLastActiveTime", KvLocalClock::FormatInvariant(threeHoursAgo));
+        KvGameManager::SetPoints(0);
+    });
+    ASSERT_TRUE(Shown("Canvas/OfflineEarnings/Content"));
+    EXPECT_EQ(Label("Canvas/OfflineEarnings/Content/Amount"), "You earned 30 points");
+    Press("Canvas/OfflineEarnings/Content/Claim");
+    EXPECT_FALSE(Shown("Canvas/OfflineEarnings/Content"));
+    EXPECT_EQ(KvGameManager::Points(), 30);
+
+    // Enough for Tabby's top hat.
+    OpenWindow();
+    Press(kWindow + "/Tabs/TabHats");
+    auto* tab = Find(kPages + "/Hat")->GetComponent<KvAddonSelectionTab>();
+    ASSERT_TRUE(engine::test::Tap(*sandbox, *tab->addons[1]));
+    sandbox->Step(3);
+    Press(kPages + "/Hat/Buy");
+    EXPECT_EQ(KvGameManager::Points(), 0);
+    EXPECT_FALSE(tab->addons[1]->Data()->IsLocked());
 }
 
 }  // namespace
