@@ -166,7 +166,7 @@ def write_roster():
                       "AddonType": kind}
             asset = {"type": ADDON_CLASS[kind], "CharacterAddon": record}
             if kind == "Hair":
-                asset.update({"FullHairMesh": "Sphere", "HalfHairMesh": "Cylinder"})
+                asset.update({"FullHairMesh": "Sphere", "HalfHairMesh": "Box"})
             if kind == "Torso":
                 asset["IsFullTorso"] = extra == "full"
             write(addon_path(ch, a) + ".json", asset)
@@ -474,7 +474,7 @@ def scene():
          "components": [{"type": "KvOfflineEarningManager", "baseEarningRate": 10, "maxEarnings": 500,
                          "offlineEarningPanel": {"ref": "Canvas/OfflineEarnings", "component": "OfflineEarningPanel"}}]},
         scratch_post(),
-        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 1.1, -4.2], "rotation": [6, 0, 0]},
+        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0.9, 1.3, -5.4], "rotation": [3, 0, 0]},
          "components": [{"type": "Camera", "backgroundColor": "#3A2B55", "fieldOfView": 45}]},
         {"name": "Sun", "transform": {"rotation": [40, -30, 0]}, "components": [{"type": "Light"}]},
         part("Floor", "Plane", "#6B5A48", [0, 0, 0], [8, 1, 6]),

@@ -66,7 +66,8 @@ void KvAddonSelectionTab::InitData() {
         KvCharacterAddonSelectionTabElement* cell = CreateCell();
         if (!cell) return;
         LayOut(cell->gameObject(), made++);
-        for (auto* load : cell->GetComponentsInChildren<KvLoadCharacterAddonButton>(true)) load->ActivateButton(false);
+        for (auto* load : cell->GetComponentsInChildren<KvLoadCharacterAddonButton>(true))
+            load->ActivateButton(false);
     }
     if (engine::Platform::isEditor()) engine::Log::Info("Addon Data Loaded Dynamically");
 }
@@ -82,12 +83,14 @@ void KvAddonSelectionTab::LayOut(engine::SceneObject* cell, int index) const {
     if (!rect || gridColumns <= 0) return;
     const int column = index % gridColumns;
     const int row = index / gridColumns;
-    rect->SetAnchoredPosition({cellStep.x * static_cast<float>(column), -cellStep.y * static_cast<float>(row)});
+    rect->SetAnchoredPosition(
+        {cellStep.x * static_cast<float>(column), -cellStep.y * static_cast<float>(row)});
 }
 
 void KvAddonSelectionTab::AssignAddons() {
     addons.clear();
-    for (auto* cell : GetComponentsInChildren<KvCharacterAddonSelectionTabElement>(true)) addons.emplace_back(cell);
+    for (auto* cell : GetComponentsInChildren<KvCharacterAddonSelectionTabElement>(true))
+        addons.emplace_back(cell);
 }
 
 void KvAddonSelectionTab::EnableUnlockingCharacterNotification(bool state) {
@@ -131,7 +134,8 @@ void KvAddonSelectionTab::LoadCharacterAddonData() {
     KvCharacterAddonSo* addon = manager ? manager->LoadedCharacterAddon() : nullptr;
     if (!addon) return;
     KvCharacterAddonBuyButton* buy = characterAddonBuyButton.get();
-    KvShowBuyOrSelect(buy, buy ? buy->CharacterAddonToBuy() : nullptr, selectCharacterAddonButton.get(), addon);
+    KvShowBuyOrSelect(buy, buy ? buy->CharacterAddonToBuy() : nullptr, selectCharacterAddonButton.get(),
+                      addon);
 }
 
 HC_REGISTER_TYPE(KvAddonSelectionTab, KvTabPanel)

@@ -1,19 +1,23 @@
 #include "framework/characters/KvCharacterAddonHandlers.h"
 
 void KvCharacterBackPack::Reflect(engine::StructBuilder<KvCharacterBackPack>& r) {
-    r.Field("addon", &KvCharacterBackPack::addon).Field("backPackObject", &KvCharacterBackPack::backPackObject);
+    r.Field("addon", &KvCharacterBackPack::addon)
+        .Field("backPackObject", &KvCharacterBackPack::backPackObject);
 }
 
 void KvCharacterBackPackHandler::Reflect(engine::StructBuilder<KvCharacterBackPackHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterBackPackHandler::_addonsHolder).Field("BackPack", &KvCharacterBackPackHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterBackPackHandler::_addonsHolder)
+        .Field("BackPack", &KvCharacterBackPackHandler::_slots);
 }
 
 void KvCharacterEyeBrows::Reflect(engine::StructBuilder<KvCharacterEyeBrows>& r) {
-    r.Field("addon", &KvCharacterEyeBrows::addon).Field("eyeBrowsRenderer", &KvCharacterEyeBrows::eyeBrowsRenderer);
+    r.Field("addon", &KvCharacterEyeBrows::addon)
+        .Field("eyeBrowsRenderer", &KvCharacterEyeBrows::eyeBrowsRenderer);
 }
 
 void KvCharacterEyeBrowsHandler::Reflect(engine::StructBuilder<KvCharacterEyeBrowsHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterEyeBrowsHandler::_addonsHolder).Field("EyeBrows", &KvCharacterEyeBrowsHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterEyeBrowsHandler::_addonsHolder)
+        .Field("EyeBrows", &KvCharacterEyeBrowsHandler::_slots);
 }
 
 void KvCharacterGlasses::Reflect(engine::StructBuilder<KvCharacterGlasses>& r) {
@@ -21,7 +25,8 @@ void KvCharacterGlasses::Reflect(engine::StructBuilder<KvCharacterGlasses>& r) {
 }
 
 void KvCharacterGlassesHandler::Reflect(engine::StructBuilder<KvCharacterGlassesHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterGlassesHandler::_addonsHolder).Field("Glasses", &KvCharacterGlassesHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterGlassesHandler::_addonsHolder)
+        .Field("Glasses", &KvCharacterGlassesHandler::_slots);
 }
 
 void KvCharacterGloves::Reflect(engine::StructBuilder<KvCharacterGloves>& r) {
@@ -29,7 +34,8 @@ void KvCharacterGloves::Reflect(engine::StructBuilder<KvCharacterGloves>& r) {
 }
 
 void KvCharacterGlovesHandler::Reflect(engine::StructBuilder<KvCharacterGlovesHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterGlovesHandler::_addonsHolder).Field("Gloves", &KvCharacterGlovesHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterGlovesHandler::_addonsHolder)
+        .Field("Gloves", &KvCharacterGlovesHandler::_slots);
 }
 
 void KvCharacterHats::Reflect(engine::StructBuilder<KvCharacterHats>& r) {
@@ -37,7 +43,8 @@ void KvCharacterHats::Reflect(engine::StructBuilder<KvCharacterHats>& r) {
 }
 
 void KvCharacterHatsHandler::Reflect(engine::StructBuilder<KvCharacterHatsHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterHatsHandler::_addonsHolder).Field("Hats", &KvCharacterHatsHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterHatsHandler::_addonsHolder)
+        .Field("Hats", &KvCharacterHatsHandler::_slots);
 }
 
 void KvCharacterLegs::Reflect(engine::StructBuilder<KvCharacterLegs>& r) {
@@ -45,7 +52,8 @@ void KvCharacterLegs::Reflect(engine::StructBuilder<KvCharacterLegs>& r) {
 }
 
 void KvCharacterLegsHandler::Reflect(engine::StructBuilder<KvCharacterLegsHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterLegsHandler::_addonsHolder).Field("Legs", &KvCharacterLegsHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterLegsHandler::_addonsHolder)
+        .Field("Legs", &KvCharacterLegsHandler::_slots);
 }
 
 void KvCharacterShoes::Reflect(engine::StructBuilder<KvCharacterShoes>& r) {
@@ -53,5 +61,6 @@ void KvCharacterShoes::Reflect(engine::StructBuilder<KvCharacterShoes>& r) {
 }
 
 void KvCharacterShoesHandler::Reflect(engine::StructBuilder<KvCharacterShoesHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterShoesHandler::_addonsHolder).Field("Shoes", &KvCharacterShoesHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterShoesHandler::_addonsHolder)
+        .Field("Shoes", &KvCharacterShoesHandler::_slots);
 }

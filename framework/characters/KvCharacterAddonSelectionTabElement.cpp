@@ -5,7 +5,8 @@
 
 using Korvane::Tools::Events::RegisterEvent;
 
-void KvCharacterAddonSelectionTabElement::Reflect(engine::TypeBuilder<KvCharacterAddonSelectionTabElement>& r) {
+void KvCharacterAddonSelectionTabElement::Reflect(
+    engine::TypeBuilder<KvCharacterAddonSelectionTabElement>& r) {
     r.Field("Data", &KvCharacterAddonSelectionTabElement::_data)
         .Field("selectableObject", &KvCharacterAddonSelectionTabElement::selectableObject)
         .Field("iconImg", &KvCharacterAddonSelectionTabElement::iconImg);

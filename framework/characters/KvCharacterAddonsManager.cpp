@@ -69,15 +69,24 @@ void KvCharacterAddonsManager::ReplaceAssetsWithPlayerData() {
 
 KvCharacterAddonHandler* KvCharacterAddonsManager::HandlerOf(KvCharacterAddonsType addonType) {
     switch (addonType) {
-        case Type::Torso: return &torsoHandler;
-        case Type::Legs: return &legsHandler;
-        case Type::Gloves: return &glovesHandler;
-        case Type::Hat: return &hatsHandler;
-        case Type::Glasses: return &glassesHandler;
-        case Type::BackPack: return &backPackHandler;
-        case Type::Hair: return &hairHandler;
-        case Type::Shoes: return &shoesHandler;
-        case Type::EyeBrows: return &eyeBrowsHandler;
+        case Type::Torso:
+            return &torsoHandler;
+        case Type::Legs:
+            return &legsHandler;
+        case Type::Gloves:
+            return &glovesHandler;
+        case Type::Hat:
+            return &hatsHandler;
+        case Type::Glasses:
+            return &glassesHandler;
+        case Type::BackPack:
+            return &backPackHandler;
+        case Type::Hair:
+            return &hairHandler;
+        case Type::Shoes:
+            return &shoesHandler;
+        case Type::EyeBrows:
+            return &eyeBrowsHandler;
     }
     return nullptr;
 }
@@ -118,7 +127,8 @@ bool KvCharacterAddonsManager::IsFullHairUnder(const KvCharacterAddonSo* hat) {
 
 void KvCharacterAddonsManager::ReselectHair(KvCharacterDataSo* character, const KvCharacterAddonSo* hat) {
     hairHandler.SetFullHair(IsFullHairUnder(hat));
-    if (character->Contains(Type::Hair)) hairHandler.Select(character->GetSelectedAddon(Type::Hair), character);
+    if (character->Contains(Type::Hair))
+        hairHandler.Select(character->GetSelectedAddon(Type::Hair), character);
 }
 
 void KvCharacterAddonsManager::SelectOn(KvCharacterAddonsType type, KvCharacterAddonSo* addon,

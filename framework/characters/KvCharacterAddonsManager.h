@@ -13,9 +13,10 @@
 
 // Dresses the character model it sits on: with the selected character's worn add-ons, or, when it
 // follows the manager, with the previewed character and add-on while this model is the previewed one.
-class KvCharacterAddonsManager : public engine::Behaviour,
-                                 public Korvane::Tools::Events::IKvEventListener<KvCharacterAddonsManagerEvent>,
-                                 public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent> {
+class KvCharacterAddonsManager
+    : public engine::Behaviour,
+      public Korvane::Tools::Events::IKvEventListener<KvCharacterAddonsManagerEvent>,
+      public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent> {
 public:
     static void Reflect(engine::TypeBuilder<KvCharacterAddonsManager>& r);
 

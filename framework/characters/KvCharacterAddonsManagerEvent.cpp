@@ -7,7 +7,8 @@ using Korvane::Tools::Events::KvEventManager;
 
 KvCharacterAddonsManagerEvent KvCharacterAddonsManagerEvent::_e;
 
-void KvCharacterAddonsManagerEvent::EnableAddon(KvCharacterAddonsType addonToEnable, KvCharacterDataSo* characterData) {
+void KvCharacterAddonsManagerEvent::EnableAddon(KvCharacterAddonsType addonToEnable,
+                                                KvCharacterDataSo* characterData) {
     Raise(KvCharacterAddonsManagerEvents::EnableAddon, addonToEnable, characterData);
 }
 

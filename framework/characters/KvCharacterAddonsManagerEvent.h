@@ -20,5 +20,6 @@ struct KvCharacterAddonsManagerEvent {
 
 private:
     static KvCharacterAddonsManagerEvent _e;
-    static void Raise(KvCharacterAddonsManagerEvents kind, KvCharacterAddonsType type, KvCharacterDataSo* data);
+    static void Raise(KvCharacterAddonsManagerEvents kind, KvCharacterAddonsType type,
+                      KvCharacterDataSo* data);
 };

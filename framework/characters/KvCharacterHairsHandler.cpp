@@ -13,7 +13,8 @@ void KvCharacterHairsHandler::Reflect(engine::StructBuilder<KvCharacterHairsHand
         .Field("FullHair", &KvCharacterHairsHandler::_fullHair);
 }
 
-void KvCharacterHairsHandler::Select(KvCharacterAddonSo* addonToSelect, KvCharacterDataSo* /*characterData*/) {
+void KvCharacterHairsHandler::Select(KvCharacterAddonSo* addonToSelect,
+                                     KvCharacterDataSo* /*characterData*/) {
     for (const KvCharacterHairs& slot : _slots) {
         const bool shown = addonToSelect && slot.addon.get() == addonToSelect;
         ShowSlot(slot, shown);
@@ -33,7 +34,8 @@ void KvCharacterHairsHandler::Select(KvCharacterAddonSo* addonToSelect, KvCharac
 void KvCharacterHairsHandler::ShowMesh(const KvCharacterHairs& slot, const std::string& mesh) {
     if (mesh.empty()) {
         if (engine::Platform::isEditor()) {
-            engine::Log::Info("No Hair Mesh Found For Hair Addon With ID " + std::to_string(slot.addon->Id()));
+            engine::Log::Info("No Hair Mesh Found For Hair Addon With ID " +
+                              std::to_string(slot.addon->Id()));
         }
         return;
     }

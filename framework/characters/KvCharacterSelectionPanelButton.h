@@ -4,8 +4,9 @@
 #include "framework/ui/KvUIButton.h"
 
 // Opens or closes the selection window; as a toggle it flips which one its next click does.
-class KvCharacterSelectionPanelButton final : public KvUIButton,
-                                              public Korvane::Tools::Events::IKvEventListener<KvUIButtonEvent> {
+class KvCharacterSelectionPanelButton final
+    : public KvUIButton,
+      public Korvane::Tools::Events::IKvEventListener<KvUIButtonEvent> {
 public:
     static void Reflect(engine::TypeBuilder<KvCharacterSelectionPanelButton>& r);
 

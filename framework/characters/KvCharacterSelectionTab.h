@@ -9,8 +9,9 @@
 
 // The characters' page: opening it previews the last named or the selected character, and every
 // RefreshUI offers buying or selecting the previewed one.
-class KvCharacterSelectionTab final : public KvTabPanel,
-                                      public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent> {
+class KvCharacterSelectionTab final
+    : public KvTabPanel,
+      public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent> {
 public:
     static void Reflect(engine::TypeBuilder<KvCharacterSelectionTab>& r);
 

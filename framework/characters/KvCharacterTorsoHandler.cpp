@@ -7,7 +7,8 @@ void KvCharacterTorso::Reflect(engine::StructBuilder<KvCharacterTorso>& r) {
 }
 
 void KvCharacterTorsoHandler::Reflect(engine::StructBuilder<KvCharacterTorsoHandler>& r) {
-    r.Field("AddonsHolder", &KvCharacterTorsoHandler::_addonsHolder).Field("Torso", &KvCharacterTorsoHandler::_slots);
+    r.Field("AddonsHolder", &KvCharacterTorsoHandler::_addonsHolder)
+        .Field("Torso", &KvCharacterTorsoHandler::_slots);
 }
 
 void KvCharacterTorsoHandler::Select(KvCharacterAddonSo* addonToSelect, KvCharacterDataSo* characterData) {

@@ -13,7 +13,9 @@ public:
     static constexpr KvCharacterAddonsType kType = Type;
 
 protected:
-    KvCharacterTypedAddonSo() { SetCharacterAddon(KvCharacterAddon(1, nullptr, 20, 2, true, false, false, nullptr, Type)); }
+    KvCharacterTypedAddonSo() {
+        SetCharacterAddon(KvCharacterAddon(1, nullptr, 20, 2, true, false, false, nullptr, Type));
+    }
 };
 
 class KvCharacterBackPackAddonSo : public KvCharacterTypedAddonSo<KvCharacterAddonsType::BackPack> {};
@@ -47,7 +49,9 @@ public:
     static void Reflect(engine::TypeBuilder<KvCharacterTorsoAddonSo>& r);
 
     bool IsFullTorso() const { return _isFullTorso; }
-    const std::vector<KvCharacterAddonsType>& AddonsToDisableOnFullTorso() const { return _addonsToDisableOnFullTorso; }
+    const std::vector<KvCharacterAddonsType>& AddonsToDisableOnFullTorso() const {
+        return _addonsToDisableOnFullTorso;
+    }
     const std::vector<KvCharacterAddonsType>& AddonsToEnableOnNoFullTorso() const {
         return _addonsToEnableOnNoFullTorso;
     }

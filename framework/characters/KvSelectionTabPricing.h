@@ -6,7 +6,8 @@
 // A previewed item that is locked offers its buy button, priced for the button's medium; an owned one
 // offers the select button. Unset buttons are skipped.
 template <class Item>
-void KvShowBuyOrSelect(KvUnlockButton* buyButton, Item* buyButtonItem, KvUIButton* selectButton, Item* previewed) {
+void KvShowBuyOrSelect(KvUnlockButton* buyButton, Item* buyButtonItem, KvUIButton* selectButton,
+                       Item* previewed) {
     if (previewed->IsLocked()) {
         if (buyButton) {
             Item* subject = buyButtonItem ? buyButtonItem : previewed;

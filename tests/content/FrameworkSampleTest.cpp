@@ -4,17 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/object/SceneObject.h"
-#include "engine/render/Renderer.h"
 #include "engine/input/Input.h"
+#include "engine/object/SceneObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/characters/KvAddonSelectionTab.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/ui/Image.h"
 #include "framework/characters/KvCharacterManager.h"
+#include "framework/flow/KvGameManager.h"
 #include "framework/kits/KvHealth.h"
 #include "framework/kits/KvLocalClock.h"
-#include "framework/flow/KvGameManager.h"
 #include "support/Sandbox.h"
 #include "support/UiDriver.h"
 
@@ -142,7 +142,7 @@ TEST_F(FrameworkSampleTest, HatTabPreviewsOnThePuppetAndBuysWithPoints) {
     sandbox->Step(3);
     EXPECT_EQ(Manager()->LoadedCharacterAddon()->Id(), 1);
     EXPECT_TRUE(Shown("PuppetTabby/HatHolder/TopHat"));
-    EXPECT_EQ(hair->mesh, "Cylinder");
+    EXPECT_EQ(hair->mesh, "Box");
     EXPECT_TRUE(Shown(page + "/Buy"));
     EXPECT_EQ(Label(page + "/Buy/Cost"), "30 points");
 

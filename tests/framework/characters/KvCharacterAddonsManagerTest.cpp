@@ -27,32 +27,45 @@ std::string Ref(const std::string& path, bool renderer) {
 std::string Scene(bool followPreview, const std::string& hat3Asset = "CharactersData/Addons/AHat3") {
     const std::string follow = followPreview ? "true" : "false";
     const std::string modelA = R"({"name": "ModelA", "components": [{"type": "KvCharacterAddonsManager",
-        "CharacterData": {"asset": "CharactersData/A"}, "listenCharacterManagerEvents": )" + follow + R"(,
+        "CharacterData": {"asset": "CharactersData/A"}, "listenCharacterManagerEvents": )" +
+                               follow + R"(,
         "hatsHandler": {"AddonsHolder": {"ref": "ModelA/Hats"}, "Hats": [
             {"addon": {"asset": "CharactersData/Addons/AHat0"}},
-            {"addon": {"asset": ")" + hat3Asset + R"("}, "hatObject": )" + Ref("ModelA/Hats/Hat3", false) + R"(}]},
+            {"addon": {"asset": ")" +
+                               hat3Asset + R"("}, "hatObject": )" + Ref("ModelA/Hats/Hat3", false) + R"(}]},
         "hairHandler": {"AddonsHolder": {"ref": "ModelA/Hair"}, "Hairs": [
-            {"addon": {"asset": "CharactersData/Addons/AHair"}, "hairRenderer": )" + Ref("ModelA/Hair/Hair", true) + R"(}]},
+            {"addon": {"asset": "CharactersData/Addons/AHair"}, "hairRenderer": )" +
+                               Ref("ModelA/Hair/Hair", true) + R"(}]},
         "torsoHandler": {"AddonsHolder": {"ref": "ModelA/Torso"}, "Torso": [
-            {"addon": {"asset": "CharactersData/Addons/ATee"}, "torsoRenderer": )" + Ref("ModelA/Torso/Tee", true) + R"(},
-            {"addon": {"asset": "CharactersData/Addons/AOverall"}, "torsoRenderer": )" + Ref("ModelA/Torso/Overall", true) + R"(}]},
+            {"addon": {"asset": "CharactersData/Addons/ATee"}, "torsoRenderer": )" +
+                               Ref("ModelA/Torso/Tee", true) + R"(},
+            {"addon": {"asset": "CharactersData/Addons/AOverall"}, "torsoRenderer": )" +
+                               Ref("ModelA/Torso/Overall", true) + R"(}]},
         "legsHandler": {"AddonsHolder": {"ref": "ModelA/Legs"}, "Legs": [
-            {"addon": {"asset": "CharactersData/Addons/ALegs"}, "legsRenderer": )" + Ref("ModelA/Legs/Legs", true) + R"(}]}}],
+            {"addon": {"asset": "CharactersData/Addons/ALegs"}, "legsRenderer": )" +
+                               Ref("ModelA/Legs/Legs", true) + R"(}]}}],
       "children": [{"name": "Hats", "children": [{"name": "Hat3"}]},
-                   {"name": "Hair", "children": [)" + Renderer("Hair") + R"(]},
-                   {"name": "Torso", "children": [)" + Renderer("Tee") + "," + Renderer("Overall") + R"(]},
-                   {"name": "Legs", "children": [)" + Renderer("Legs") + R"(]}]})";
+                   {"name": "Hair", "children": [)" +
+                               Renderer("Hair") + R"(]},
+                   {"name": "Torso", "children": [)" +
+                               Renderer("Tee") + "," + Renderer("Overall") + R"(]},
+                   {"name": "Legs", "children": [)" +
+                               Renderer("Legs") + R"(]}]})";
     const std::string modelB = R"({"name": "ModelB", "components": [{"type": "KvCharacterAddonsManager",
-        "CharacterData": {"asset": "CharactersData/B"}, "listenCharacterManagerEvents": )" + follow + R"(,
+        "CharacterData": {"asset": "CharactersData/B"}, "listenCharacterManagerEvents": )" +
+                               follow + R"(,
         "hatsHandler": {"Hats": [{"addon": {"asset": "CharactersData/Addons/BHat1"}, "hatObject": )" +
                                Ref("ModelB/Hats/Hat1", false) + R"(}]},
         "torsoHandler": {"Torso": [{"addon": {"asset": "CharactersData/Addons/BOverall"}, "torsoRenderer": )" +
                                Ref("ModelB/Torso/Overall", true) + R"(}]},
         "legsHandler": {"AddonsHolder": {"ref": "ModelB/Legs"}, "Legs": [
-            {"addon": {"asset": "CharactersData/Addons/BLegs"}, "legsRenderer": )" + Ref("ModelB/Legs/Legs", true) + R"(}]}}],
+            {"addon": {"asset": "CharactersData/Addons/BLegs"}, "legsRenderer": )" +
+                               Ref("ModelB/Legs/Legs", true) + R"(}]}}],
       "children": [{"name": "Hats", "children": [{"name": "Hat1", "active": false}]},
-                   {"name": "Torso", "children": [)" + Renderer("Overall", false) + R"(]},
-                   {"name": "Legs", "children": [)" + Renderer("Legs") + R"(]}]})";
+                   {"name": "Torso", "children": [)" +
+                               Renderer("Overall", false) + R"(]},
+                   {"name": "Legs", "children": [)" +
+                               Renderer("Legs") + R"(]}]})";
     return R"({"objects": [)" + modelA + "," + modelB + "]}";
 }
 
@@ -127,10 +140,11 @@ TEST_F(KvCharacterAddonsManagerTest, HolderRequestsReachOnlyTheNamedCharactersMo
         bool shown;
     };
     Boot(Scene(false));
-    for (const Case& c : {Case{KvCharacterAddonsManagerEvents::DisableAddon, Type::Hair, "ModelA/Hair", false},
-                          Case{KvCharacterAddonsManagerEvents::EnableAddon, Type::Hair, "ModelA/Hair", true},
-                          Case{KvCharacterAddonsManagerEvents::DisableAddon, Type::Legs, "ModelA/Legs", false},
-                          Case{KvCharacterAddonsManagerEvents::DisableAddon, Type::Glasses, "ModelA/Hats", true}}) {
+    for (const Case& c :
+         {Case{KvCharacterAddonsManagerEvents::DisableAddon, Type::Hair, "ModelA/Hair", false},
+          Case{KvCharacterAddonsManagerEvents::EnableAddon, Type::Hair, "ModelA/Hair", true},
+          Case{KvCharacterAddonsManagerEvents::DisableAddon, Type::Legs, "ModelA/Legs", false},
+          Case{KvCharacterAddonsManagerEvents::DisableAddon, Type::Glasses, "ModelA/Hats", true}}) {
         if (c.kind == KvCharacterAddonsManagerEvents::DisableAddon) {
             KvCharacterAddonsManagerEvent::DisableAddon(c.type, A());
         } else {

@@ -28,7 +28,8 @@ std::string ButtonOf(const std::string& type, const std::string& fields = "") {
 }
 
 std::string Text(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "transform": {"type": "RectTransform"}, "components": [{"type": "Text"}, {"type": "KvCostText"}]})";
+    return R"({"name": ")" + name +
+           R"(", "transform": {"type": "RectTransform"}, "components": [{"type": "Text"}, {"type": "KvCostText"}]})";
 }
 
 const std::string kWin = "Canvas/UI/Window";
@@ -37,13 +38,25 @@ const std::string kWin = "Canvas/UI/Window";
 // page buys with points, the hat page with watched advertisements.
 std::string Scene() {
     const std::string tabs =
-        Widget("TabChars", -200, 250, ButtonOf("KvOpenCharacterSelectionTabButton",
-               R"(, "TabPanelToActive": {"ref": "Canvas/UI/Window/Chars", "component": "KvCharacterSelectionTab"})")) + "," +
-        Widget("TabHats", -100, 250, ButtonOf("KvOpenHatSelectionTabButton",
-               R"(, "TabPanelToActive": {"ref": "Canvas/UI/Window/Hats", "component": "KvAddonSelectionTab"})")) + "," +
-        Widget("TabGlasses", 0, 250, ButtonOf("KvOpenGlassesSelectionTabButton",
-               R"(, "TabPanelToActive": {"ref": "Canvas/UI/Window/Glasses", "component": "KvAddonSelectionTab"})"));
-    const std::string manager = R"({"type": "KvCharacterSelectionTabManager", "defaultActiveButtonTriggerDelay": 0,
+        Widget(
+            "TabChars", -200, 250,
+            ButtonOf(
+                "KvOpenCharacterSelectionTabButton",
+                R"(, "TabPanelToActive": {"ref": "Canvas/UI/Window/Chars", "component": "KvCharacterSelectionTab"})")) +
+        "," +
+        Widget(
+            "TabHats", -100, 250,
+            ButtonOf(
+                "KvOpenHatSelectionTabButton",
+                R"(, "TabPanelToActive": {"ref": "Canvas/UI/Window/Hats", "component": "KvAddonSelectionTab"})")) +
+        "," +
+        Widget(
+            "TabGlasses", 0, 250,
+            ButtonOf(
+                "KvOpenGlassesSelectionTabButton",
+                R"(, "TabPanelToActive": {"ref": "Canvas/UI/Window/Glasses", "component": "KvAddonSelectionTab"})"));
+    const std::string manager =
+        R"({"type": "KvCharacterSelectionTabManager", "defaultActiveButtonTriggerDelay": 0,
         "defaultActiveButton": {"ref": "Canvas/UI/Window/Tabs/TabChars", "component": "KvOpenCharacterSelectionTabButton"},
         "tabButtons": [{"ref": "Canvas/UI/Window/Tabs/TabChars", "component": "KvOpenTabButton"},
                        {"ref": "Canvas/UI/Window/Tabs/TabHats", "component": "KvOpenTabButton"},
@@ -51,45 +64,67 @@ std::string Scene() {
         "tabPanels": [{"ref": "Canvas/UI/Window/Chars", "component": "KvTabPanel"},
                       {"ref": "Canvas/UI/Window/Hats", "component": "KvTabPanel"},
                       {"ref": "Canvas/UI/Window/Glasses", "component": "KvTabPanel"}]})";
-    const std::string chars = R"({"name": "Chars", "active": false, "transform": {"type": "RectTransform"},
+    const std::string chars =
+        R"({"name": "Chars", "active": false, "transform": {"type": "RectTransform"},
         "components": [{"type": "KvCharacterSelectionTab", "panelObject": {"ref": "Canvas/UI/Window/Chars"},
             "characterBuyButton": {"ref": "Canvas/UI/Window/Chars/Buy", "component": "KvCharacterBuyButton"},
             "selectCharacterButton": {"ref": "Canvas/UI/Window/Chars/Select", "component": "KvSelectCharacterButton"}}],
         "children": [)" +
-        Widget("CellA", -200, 100, ButtonOf("KvLoadCharacterButton", R"(, "CharacterDataToLoad": {"asset": "CharactersData/A"})")) + "," +
-        Widget("CellB", -100, 100, ButtonOf("KvLoadCharacterButton", R"(, "CharacterDataToLoad": {"asset": "CharactersData/B"})")) + "," +
-        Widget("Buy", -200, -200, ButtonOf("KvCharacterBuyButton",
-               R"(, "UnlockMedium": 1, "costText": {"ref": "Canvas/UI/Window/Chars/Buy/Cost", "component": "KvCostText"})"),
-               R"(, "children": [)" + Text("Cost") + "]") + "," +
-        Widget("Select", 0, -200, ButtonOf("KvSelectCharacterButton")) + "]}";
+        Widget(
+            "CellA", -200, 100,
+            ButtonOf("KvLoadCharacterButton", R"(, "CharacterDataToLoad": {"asset": "CharactersData/A"})")) +
+        "," +
+        Widget(
+            "CellB", -100, 100,
+            ButtonOf("KvLoadCharacterButton", R"(, "CharacterDataToLoad": {"asset": "CharactersData/B"})")) +
+        "," +
+        Widget(
+            "Buy", -200, -200,
+            ButtonOf(
+                "KvCharacterBuyButton",
+                R"(, "UnlockMedium": 1, "costText": {"ref": "Canvas/UI/Window/Chars/Buy/Cost", "component": "KvCostText"})"),
+            R"(, "children": [)" + Text("Cost") + "]") +
+        "," + Widget("Select", 0, -200, ButtonOf("KvSelectCharacterButton")) + "]}";
     auto addonPage = [](const std::string& name, const std::string& type) {
         const std::string p = "Canvas/UI/Window/" + name;
         return R"({"name": ")" + name + R"(", "active": false, "transform": {"type": "RectTransform"},
-            "components": [{"type": "KvAddonSelectionTab", "AddonType": ")" + type + R"(", "panelObject": {"ref": ")" + p + R"("},
-                "tabElementTemplate": {"asset": "templates/Cell"}, "content": {"ref": ")" + p + R"(/Content"},
+            "components": [{"type": "KvAddonSelectionTab", "AddonType": ")" +
+               type + R"(", "panelObject": {"ref": ")" + p + R"("},
+                "tabElementTemplate": {"asset": "templates/Cell"}, "content": {"ref": ")" +
+               p + R"(/Content"},
                 "cellStep": [60, 60],
-                "unlockingCharacterNotification": {"ref": ")" + p + R"(/Notice", "component": "Text"},
-                "characterAddonBuyButton": {"ref": ")" + p + R"(/Buy", "component": "KvCharacterAddonBuyButton"},
-                "selectCharacterAddonButton": {"ref": ")" + p + R"(/Select", "component": "KvSelectCharacterAddonButton"}}],
+                "unlockingCharacterNotification": {"ref": ")" +
+               p + R"(/Notice", "component": "Text"},
+                "characterAddonBuyButton": {"ref": ")" +
+               p + R"(/Buy", "component": "KvCharacterAddonBuyButton"},
+                "selectCharacterAddonButton": {"ref": ")" +
+               p + R"(/Select", "component": "KvSelectCharacterAddonButton"}}],
             "children": [{"name": "Content", "transform": {"type": "RectTransform", "anchoredPosition": [-300, 150]}},
                          {"name": "Notice", "active": false, "transform": {"type": "RectTransform"}, "components": [{"type": "Text"}]},)" +
-               Widget("Buy", -200, -200, ButtonOf("KvCharacterAddonBuyButton",
-                      R"(, "UnlockMedium": 2, "adCountText": {"ref": ")" + p + R"(/Buy/Count", "component": "KvCostText"})"),
-                      R"(, "children": [)" + Text("Count") + "]") + "," +
-               Widget("Select", 0, -200, ButtonOf("KvSelectCharacterAddonButton")) + "]}";
+               Widget("Buy", -200, -200,
+                      ButtonOf("KvCharacterAddonBuyButton",
+                               R"(, "UnlockMedium": 2, "adCountText": {"ref": ")" + p +
+                                   R"(/Buy/Count", "component": "KvCostText"})"),
+                      R"(, "children": [)" + Text("Count") + "]") +
+               "," + Widget("Select", 0, -200, ButtonOf("KvSelectCharacterAddonButton")) + "]}";
     };
     const std::string window = R"({"name": "Window", "active": false, "transform": {"type": "RectTransform"},
         "components": [{"type": "KvCharacterSelectionPanel", "panelObject": {"ref": "Canvas/UI/Window"}}],
-        "children": [{"name": "Tabs", "transform": {"type": "RectTransform"}, "components": [)" + manager + R"(],
-                      "children": [)" + tabs + "]}," + chars + "," + addonPage("Hats", "Hat") + "," +
+        "children": [{"name": "Tabs", "transform": {"type": "RectTransform"}, "components": [)" +
+                               manager + R"(],
+                      "children": [)" +
+                               tabs + "]}," + chars + "," + addonPage("Hats", "Hat") + "," +
                                addonPage("Glasses", "Glasses") + "]}";
     return R"({"objects": [{"name": "Canvas", "transform": {"type": "RectTransform"},
         "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ConstantPixelSize"}],
         "children": [)" +
-           Widget("Open", -350, 270, ButtonOf("KvCharacterSelectionPanelButton", R"(, "OpenPanel": true, "ToggleButton": true)")) +
+           Widget(
+               "Open", -350, 270,
+               ButtonOf("KvCharacterSelectionPanelButton", R"(, "OpenPanel": true, "ToggleButton": true)")) +
            R"(, {"name": "UI", "transform": {"type": "RectTransform"}, "components": [{"type": "KvCharacterSelectionUI",
                  "characterSelectionPanel": {"ref": "Canvas/UI/Window", "component": "KvCharacterSelectionPanel"}}],
-                 "children": [)" + window + "]}]}]}";
+                 "children": [)" +
+           window + "]}]}]}";
 }
 
 class KvCharacterSelectionUITest : public ::testing::Test, public WardrobeKit {
@@ -180,6 +215,13 @@ TEST_F(KvCharacterSelectionUITest, HatTabBuildsACellPerHatAndFillsUpWithEmptyUnc
     EXPECT_EQ(manager->LoadedCharacterAddon(), Addon("AHat0"));
     EXPECT_TRUE(tab->addons[0]->selectableObject->IsSelected());
     EXPECT_FALSE(tab->addons[1]->selectableObject->IsSelected());
+
+    // Reopened with fewer slots to fill than hats: only the hats' cells.
+    tab->minSlotsToFill = 1;
+    Press(kWin + "/Tabs/TabChars");
+    Press(kWin + "/Tabs/TabHats");
+    EXPECT_EQ(content->transform()->childCount(), 2);
+    EXPECT_EQ(tab->addons.size(), 2u);
 }
 
 TEST_F(KvCharacterSelectionUITest, ThreeWatchedAdsBuyALockedHatAndWearIt) {

@@ -17,13 +17,16 @@ namespace kvtest {
 // a full overall, legs) and B (id 2, locked; a hat, a full overall, legs, glasses).
 class WardrobeKit {
 public:
-    static std::string AssetsDir() { return std::string(HC_SOURCE_DIR) + "/tests/framework/characters/wardrobe"; }
+    static std::string AssetsDir() {
+        return std::string(HC_SOURCE_DIR) + "/tests/framework/characters/wardrobe";
+    }
 
     // A fresh engine with the manager created, then `sceneJson` loaded.
     KvCharacterManager* Boot(const std::string& sceneJson) {
         sandbox.reset();
         engine::Screen::SetResolution(800, 600);
-        sandbox = std::make_unique<engine::test::Sandbox>(engine::test::SandboxOptions{.assetsDir = AssetsDir()});
+        sandbox =
+            std::make_unique<engine::test::Sandbox>(engine::test::SandboxOptions{.assetsDir = AssetsDir()});
         KvCharacterManager* manager = KvCharacterManager::Instance();
         sandbox->LoadSceneJson(sceneJson, "Wardrobe");
         sandbox->Step(2);
