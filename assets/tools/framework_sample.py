@@ -463,11 +463,58 @@ def offline_earnings():
                                               [{"type": "KvOfflineEarningClaimButton"}], 44)]}]}
 
 
+PROFILE = "Canvas/Profile"
+
+
+def profile():
+    """The one-time profile entry: a name, a gender and a submit button."""
+    c = PROFILE + "/Content"
+
+    def gender_button(name, text, x, gender, colour):
+        return button(name, text, (x, -40), (220, 100), colour,
+                      [{"type": "KvGenderSelectionButton", "SelectGender": gender}], 40,
+                      [{"name": "Mark", "active": False, "transform": rect((0, -62), (220, 12)),
+                        "components": [image("#FFE08A", raycast=False)]}])
+
+    name = {"name": "Name", "transform": rect((0, 90), (520, 80)),
+            "components": [image("#FAFAFA"),
+                           {"type": "InputField", "characterLimit": 16,
+                            "textComponent": {"ref": c + "/Name/Text", "component": "Text"},
+                            "placeholder": {"ref": c + "/Name/Placeholder", "component": "Text"},
+                            "onValueChanged": [{"target": {"ref": c, "component": "KvUsernameSelection"},
+                                                "method": "SetUsername", "dynamic": True}]}],
+            "children": [label("", 40, "#2B1D0E", name="Text"),
+                         label("Type a name", 40, "#9AA0A8", name="Placeholder")]}
+    content = {"name": "Content", "active": False, "transform": rect((-480, 40), (700, 520)),
+               "components": [image("#1F2433F2"),
+                              {"type": "KvUsernameSelection", "infoText": {"ref": c + "/Info", "component": "Text"}},
+                              {"type": "KvGenderSelection", "maleSelection": {"ref": c + "/Tom/Mark"},
+                               "femaleSelection": {"ref": c + "/Queen/Mark"}}],
+               "children": [label("<b>Your profile</b>", 50, pos=(0, 200), box=(660, 70), name="Title"),
+                            name,
+                            label("", 30, "#FF8A80", name="Info", pos=(0, 30), box=(660, 40)) | {"active": False},
+                            gender_button("Tom", "Tom", -120, 1, "#5FA8D3"),
+                            gender_button("Queen", "Queen", 120, 2, "#F28CC0"),
+                            button("Submit", "Save", (0, -180), (300, 100), "#3E9B4F",
+                                   [{"type": "KvUserDataSubmitButton"}], 44)]}
+    return {"name": "Profile", "transform": stretch(),
+            "components": [{"type": "KvUserData", "panelObject": {"ref": c},
+                            "submitButton": {"ref": c + "/Submit", "component": "KvUserDataSubmitButton"}}],
+            "children": [content]}
+
+
+def profile_button():
+    b = button("ProfileButton", "Profile", (-760, 335), (320, 100), "#5FA8D3", [], 44)
+    b["fields"]["Button"] = {"onClick": [{"target": {"ref": PROFILE, "component": "KvUserData"},
+                                          "method": "EnablePanel"}]}
+    return b
+
+
 def scene():
     canvas = {"template": "templates/ui/Canvas", "children": post_controls() + [
         button("Wardrobe", "<b>Wardrobe</b>", (-760, 460), (320, 110), "#F2A93B",
                [{"type": "KvCharacterSelectionPanelButton", "OpenPanel": True, "ToggleButton": True}], 44),
-        window(), offline_earnings()]}
+        profile_button(), profile(), window(), offline_earnings()]}
     objects = [
         {"name": "CharacterManager", "components": [{"type": "KvCharacterManager"}]},
         {"name": "OfflineEarningManager",

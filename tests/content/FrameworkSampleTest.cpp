@@ -8,13 +8,17 @@
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/characters/KvAddonSelectionTab.h"
 #include "framework/characters/KvCharacterManager.h"
 #include "framework/flow/KvGameManager.h"
 #include "framework/kits/KvHealth.h"
 #include "framework/kits/KvLocalClock.h"
+#include "framework/kits/KvUserData.h"
+#include "framework/kits/KvUsernameSelection.h"
 #include "support/Sandbox.h"
 #include "support/UiDriver.h"
 
@@ -200,6 +204,33 @@ TEST_F(FrameworkSampleTest, PointsEarnedWhileAwayAreClaimedAndSpentInTheWardrobe
     Press(kPages + "/Hat/Buy");
     EXPECT_EQ(KvGameManager::Points(), 0);
     EXPECT_FALSE(tab->addons[1]->Data()->IsLocked());
+}
+
+TEST_F(FrameworkSampleTest, ProfileEntryChecksTheNameAndStoresItWithTheChosenGender) {
+    const std::string panel = "Canvas/Profile/Content";
+    EXPECT_FALSE(Shown(panel));
+    Press("Canvas/ProfileButton");
+    ASSERT_TRUE(Shown(panel));
+    auto* name = Find(panel + "/Name")->GetComponent<engine::InputField>();
+    auto* submit = Find(panel + "/Submit")->GetComponent<engine::Button>();
+
+    name->SetText("Tom 1");
+    EXPECT_TRUE(Shown(panel + "/Info"));
+    EXPECT_EQ(Label(panel + "/Info"), "Username Shouldn't Contain Spaces");
+    name->SetText("Whiskers");
+    EXPECT_FALSE(Shown(panel + "/Info"));
+    EXPECT_EQ(KvUsernameSelection::UserName(), "Whiskers");
+
+    Press(panel + "/Queen");
+    EXPECT_TRUE(Shown(panel + "/Queen/Mark"));
+    EXPECT_FALSE(Shown(panel + "/Tom/Mark"));
+    EXPECT_TRUE(submit->interactable());
+    Press(panel + "/Submit");
+    EXPECT_FALSE(Shown(panel));
+    const auto stored = KvUserData::GetUserData();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->Name, "Whiskers");
+    EXPECT_EQ(stored->Gender, Gender::Female);
 }
 
 }  // namespace
