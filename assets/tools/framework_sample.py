@@ -485,7 +485,7 @@ def profile():
                                                 "method": "SetUsername", "dynamic": True}]}],
             "children": [label("", 40, "#2B1D0E", name="Text"),
                          label("Type a name", 40, "#9AA0A8", name="Placeholder")]}
-    content = {"name": "Content", "active": False, "transform": rect((-480, 40), (700, 520)),
+    content = {"name": "Content", "active": False, "transform": rect((-480, -20), (700, 520)),
                "components": [image("#1F2433F2"),
                               {"type": "KvUsernameSelection", "infoText": {"ref": c + "/Info", "component": "Text"}},
                               {"type": "KvGenderSelection", "maleSelection": {"ref": c + "/Tom/Mark"},
