@@ -137,7 +137,14 @@ TEST_F(DirectSceneStartTest, EverySceneStartedDirectlyHasTheFirstScenesServices)
         engine::Log::Capture log;
         Launch(scene);
         sandbox->StepSeconds(2.0f);
-        EXPECT_EQ(KeptObjects(), fullFlow);
+        std::vector<std::string> kept = KeptObjects();
+        // The framework sample places kit managers that keep themselves across loads as well.
+        if (scene == "FrameworkSample") {
+            std::erase_if(kept, [](const std::string& name) {
+                return name == "CharacterManager" || name == "OfflineEarningManager";
+            });
+        }
+        EXPECT_EQ(kept, fullFlow);
         EXPECT_NO_THROW(GameManager::Get());
         EXPECT_NE(ClipsContainer::Instance(), nullptr);
         EXPECT_TRUE(Ads::ins && ADDelay::ins && AdsManager_Fallback::ins && RC_Manager::Instence);

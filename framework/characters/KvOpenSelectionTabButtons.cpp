@@ -1,0 +1,12 @@
+#include "framework/characters/KvOpenSelectionTabButtons.h"
+
+HC_REGISTER_TYPE(KvOpenCharacterSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenTorsoSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenLegsSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenGlovesSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenHatSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenGlassesSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenBackPackSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenHairSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenShoeSelectionTabButton, KvOpenTabButton)
+HC_REGISTER_TYPE(KvOpenEyeBrowsSelectionTabButton, KvOpenTabButton)
