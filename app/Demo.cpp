@@ -64,12 +64,23 @@ void Demo::ReadTarget(const DataNode& n, Step& step) {
 
 Demo::Demo(Engine& engine, const std::string& stepsFile)
     : engine_(engine), observer_(std::make_unique<DemoObserver>()), wallStart_(std::chrono::steady_clock::now()) {
-    doc_ = DataDocument::ParseFile(stepsFile);
+    Read(stepsFile, 0);
+}
+
+// A step list may take in another file's steps with {"include": "demo/other.json"}.
+void Demo::Read(const std::string& stepsFile, int depth) {
+    if (depth > 4) throw ContentError(stepsFile + ": includes nest too deep");
+    docs_.push_back(DataDocument::ParseFile(stepsFile));
+    const DataDocument& doc = docs_.back();
     try {
-        DataNode steps = doc_.root()["steps"];
-        if (!steps.IsArray()) doc_.root().Fail("expected \"steps\": [...]");
+        DataNode steps = doc.root()["steps"];
+        if (!steps.IsArray()) doc.root().Fail("expected \"steps\": [...]");
         for (size_t i = 0; i < steps.size(); ++i) {
             DataNode s = steps[i];
+            if (s.Has("include")) {
+                Read(engine_.config().assetsDir + "/" + s["include"].AsString(), depth + 1);
+                continue;
+            }
             auto step = std::make_unique<Step>();
             if (s.Has("timeout")) step->timeout = s["timeout"].AsDouble();
             if (s.Has("within")) step->within = static_cast<float>(s["within"].AsDouble());

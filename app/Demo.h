@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ public:
 
 private:
     struct Step;
+    void Read(const std::string& stepsFile, int depth);
     bool Run(Step& step, double elapsed);
     bool RunTap(Step& step);
     bool RunWalk(Step& step);
@@ -63,7 +65,7 @@ private:
     void SyncEvents();
 
     engine::Engine& engine_;
-    engine::DataDocument doc_;
+    std::deque<engine::DataDocument> docs_;  // steps keep pointing into their file as includes are read
     std::vector<std::unique_ptr<Step>> steps_;
     std::unique_ptr<DemoObserver> observer_;
     size_t current_ = 0;

@@ -1,7 +1,9 @@
 #include "DemoObserver.h"
 
 #include "core/events/RegisterEvent.h"
+#include "engine/core/Engine.h"
 #include "engine/object/Objects.h"
+#include "engine/sdk/SdkModule.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 #include "services/economy/PlayerPrefManager.h"
@@ -117,7 +119,18 @@ void DemoObserver::WatchFish() {
     fish_ = now;
 }
 
+// An advertisement the stand-in networks are showing now, by its format.
+void DemoObserver::WatchAds() {
+    auto& sdk = engine::Engine::Current().Module<engine::SdkModule>();
+    std::optional<engine::sdk::ShowingAd> now = sdk.Mediation().Showing();
+    if (!now) now = sdk.Network().Showing();
+    const std::string format = now ? now->format : std::string();
+    if (!format.empty() && format != showingAd_) Record("ad " + format, "an advertisement played (" + format + ")");
+    showingAd_ = format;
+}
+
 void DemoObserver::AfterFrame() {
+    WatchAds();
     WatchGranny();
     WatchTime();
     WatchFish();

@@ -42,6 +42,7 @@ private:
     void WatchGranny();
     void WatchTime();
     void WatchFish();
+    void WatchAds();
 
     std::set<std::string> facts_;
     std::vector<std::string> events_;
@@ -49,6 +50,7 @@ private:
     bool grannySeen_ = false;
     AiStateEnum grannyState_ = AiStateEnum::Idle;
     bool paused_ = false;
+    std::string showingAd_;
     int fishAtStart_ = -1;
     int fish_ = 0;
 };

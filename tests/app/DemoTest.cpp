@@ -46,8 +46,12 @@ TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
     ASSERT_FALSE(a.scenes.empty());
     EXPECT_EQ(a.scenes.front(), "Splash");
     EXPECT_EQ(a.scenes.back(), "MainMenu") << "home again from the pause panel";
+    EXPECT_GT(a.fishAtEnd, a.fishAtStart) << "the tasks paid fish";
     // What a player meets on the way, in game terms.
-    for (const char* happened : {"opened the fish shop", "opened the dress-up shop", "finished the task",
+    for (const char* happened : {"opened the fish shop", "opened the dress-up shop",
+                                 "finished the task \"Throw the yarn ball", "took the tutorial's double reward",
+                                 "finished the task \"Bump into the painting", "claimed the reward",
+                                 "an advertisement played", "rated the game five stars",
                                  "threw the Book", "the granny was knocked down", "the granny gave chase",
                                  "\"run\" alert", "the cat fell asleep", "used the pee power",
                                  "used the speed power", "picked up the Bat", "swung the Bat", "paused the game"}) {
