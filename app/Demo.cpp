@@ -33,6 +33,7 @@ struct Demo::Step {
     float within = 0.8f;
     float pitch = 0.0f;
     bool optional = false;  // on timeout, go on instead of failing
+    std::string when;       // run only once the game has shown this fact
     double seconds = 0.0;
     double timeout = 30.0;
 };
@@ -78,7 +79,10 @@ void Demo::Read(const std::string& stepsFile, int depth) {
         for (size_t i = 0; i < steps.size(); ++i) {
             DataNode s = steps[i];
             if (s.Has("include")) {
+                const size_t first = steps_.size();
                 Read(engine_.config().assetsDir + "/" + s["include"].AsString(), depth + 1);
+                if (s.Has("when"))
+                    for (size_t k = first; k < steps_.size(); ++k) steps_[k]->when = s["when"].AsString();
                 continue;
             }
             auto step = std::make_unique<Step>();
@@ -88,6 +92,7 @@ void Demo::Read(const std::string& stepsFile, int depth) {
             if (s.Has("as")) step->as = s["as"].AsString();
             if (s.Has("offset")) step->offset = ReadVector(s["offset"]);
             if (s.Has("optional")) step->optional = s["optional"].AsBool();
+            if (s.Has("when")) step->when = s["when"].AsString();
             if (s.Has("waitScene")) {
                 step->kind = Step::Kind::WaitScene;
                 step->name = s["waitScene"].AsString();
@@ -267,6 +272,7 @@ bool Demo::RunAim(Step& step, double elapsed) {
 
 bool Demo::Run(Step& step, double elapsed) {
     auto& input = engine_.Module<InputModule>();
+    if (!step.when.empty() && !observer_->Saw(step.when)) return true;
     bool done = false;
     switch (step.kind) {
         case Step::Kind::WaitScene:
@@ -329,6 +335,8 @@ bool Demo::AfterFrame() {
     SyncEvents();
     report_.fishAtStart = observer_->fishAtStart();
     report_.fishAtEnd = observer_->fish();
+    report_.levelAtStart = observer_->levelAtStart();
+    report_.levelAtEnd = observer_->level();
     while (current_ < steps_.size()) {
         double elapsed = Time::realtimeSinceStartupAsDouble() - stepStarted_;
         if (!Run(*steps_[current_], elapsed)) return current_ < steps_.size();
@@ -358,6 +366,9 @@ std::string Demo::ReportText() const {
     for (auto& e : report_.events) out << "  - " << e << "\n";
     std::snprintf(line, sizeof line, "  fish:    %d at the start, %d at the end\n", report_.fishAtStart,
                   report_.fishAtEnd);
+    out << line;
+    std::snprintf(line, sizeof line, "  level:   %.2f at the start, %.2f at the end (level and progress)\n",
+                  report_.levelAtStart, report_.levelAtEnd);
     out << line;
     for (auto& p : report_.problems) out << "  problem: " << p << "\n";
     out << (report_.finished ? "  demo finished\n" : "  demo did not finish\n");

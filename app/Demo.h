@@ -34,6 +34,8 @@ public:
         std::vector<std::string> problems;
         int fishAtStart = 0;
         int fishAtEnd = 0;
+        float levelAtStart = 0.0f;
+        float levelAtEnd = 0.0f;
         bool finished = false;
     };
 

@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 #include "services/economy/PlayerPrefManager.h"
+#include "progression/tasks/Task.h"
 #include "world/granny/AiAgent.h"
 #include "world/props/Pickable.h"
 
@@ -64,6 +65,9 @@ void DemoObserver::OnKvEvent(GrannyRunAlertUIEvent e) {
 void DemoObserver::OnKvEvent(TaskEvent e) {
     switch (e.Event) {
         case TaskEvents::OnTaskSet:
+            // The first-play tutorial's own task stands outside the task list.
+            if (e.Task && e.Task->gameObject() && e.Task->gameObject()->name() == "TutorialTask") facts_.insert("tutorial");
+            facts_.insert("given " + TaskIdsName(e.TaskId));
             Record("task set", "was given the task \"" + e.TaskDataForSet.instructions + "\"");
             break;
         case TaskEvents::OnTaskUpdate:
@@ -113,6 +117,8 @@ void DemoObserver::WatchTime() {
 }
 
 void DemoObserver::WatchFish() {
+    level_ = static_cast<float>(PlayerPrefManager::Level()) + PlayerPrefManager::LevelProgress();
+    if (levelAtStart_ < 0.0f) levelAtStart_ = level_;
     const int now = PlayerPrefManager::CurrencyFish();
     if (fishAtStart_ < 0) fishAtStart_ = now;
     else if (now != fish_) Record("fish", "fish balance " + std::to_string(fish_) + " -> " + std::to_string(now));

@@ -31,6 +31,9 @@ public:
     const std::vector<std::string>& events() const { return events_; }
     int fishAtStart() const { return fishAtStart_; }
     int fish() const { return fish_; }
+    // The stored level with its progress towards the next one, e.g. 1.35.
+    float levelAtStart() const { return levelAtStart_; }
+    float level() const { return level_; }
 
     void OnKvEvent(PlayerInteractionsEvent e) override;
     void OnKvEvent(GrannyRunAlertUIEvent e) override;
@@ -53,4 +56,6 @@ private:
     std::string showingAd_;
     int fishAtStart_ = -1;
     int fish_ = 0;
+    float levelAtStart_ = -1.0f;
+    float level_ = 0.0f;
 };
