@@ -77,6 +77,10 @@ def main():
         "walk": noise(0.5, volume=0.1, decay=0.5, seed=6),
         "ball_shot": tone([g, c * 2, e * 2, g * 2], 0.5, decay=3),
         "dart_hit": noise(0.08, volume=0.5, decay=50, seed=7),
+        "mg_food_collect": tone([e * 2, g * 2], 0.18, decay=10),
+        "mg_rat_squeak": tone([1800, 2200, 1600], 0.15, volume=0.3, decay=12, sweep=1.0),
+        "mg_rat_catch": noise(0.12, volume=0.4, decay=25, seed=8),
+        "mg_ring_pass": tone([g * 2, c * 4], 0.3, decay=5, sweep=0.4),
     }
     for name, samples in clips.items():
         write(name, samples)
