@@ -20,7 +20,9 @@ void ArcadeMachine::OnDisable() {
     RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
 }
 
-void ArcadeMachine::OnStart() { _collider = GetComponent<engine::Collider>(); }
+void ArcadeMachine::OnStart() {
+    _collider = GetComponent<engine::Collider>();
+}
 
 void ArcadeMachine::OnTriggerEnter(engine::Collider& other) {
     engine::RigidBody* body = other.attachedRigidbody();
@@ -39,7 +41,8 @@ void ArcadeMachine::OnKvEvent(MiniGameEvent kvEventData) {
 
 void ArcadeMachine::OnKvEvent(KvUIButtonEvent kvEventData) {
     KvUIButton* button = kvEventData.ButtonType.get();
-    if (dynamic_cast<MiniGamesEndClaimButton*>(button) || dynamic_cast<MiniGamesEndLoseButton*>(button)) Arm(true);
+    if (dynamic_cast<MiniGamesEndClaimButton*>(button) || dynamic_cast<MiniGamesEndLoseButton*>(button))
+        Arm(true);
 }
 
 HC_REGISTER_TYPE(ArcadeMachine, engine::Behaviour)

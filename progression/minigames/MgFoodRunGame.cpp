@@ -16,8 +16,12 @@ void MgFoodRunGame::OnDisable() {
     MgWanderGame::OnDisable();
 }
 
-void MgFoodRunGame::OnKvEvent(MgFoodRunGameEvent /*kvEventData*/) { WinGame(); }
+void MgFoodRunGame::OnKvEvent(MgFoodRunGameEvent /*kvEventData*/) {
+    WinGame();
+}
 
-MgWanderSet* MgFoodRunGame::FindSet() { return gameObject()->GetComponentInChildren<MgFoods>(true); }
+MgWanderSet* MgFoodRunGame::FindSet() {
+    return gameObject()->GetComponentInChildren<MgFoods>(true);
+}
 
 HC_REGISTER_TYPE(MgFoodRunGame, MgWanderGame)

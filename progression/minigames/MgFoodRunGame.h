@@ -5,7 +5,8 @@
 #include "progression/minigames/MgWanderGame.h"
 
 // The food run: catch every target before the timer runs out.
-class MgFoodRunGame : public MgWanderGame, public Korvane::Tools::Events::IKvEventListener<MgFoodRunGameEvent> {
+class MgFoodRunGame : public MgWanderGame,
+                      public Korvane::Tools::Events::IKvEventListener<MgFoodRunGameEvent> {
 public:
     void OnEnable() override;
     void OnDisable() override;

@@ -16,8 +16,12 @@ void MgRatHuntGame::OnDisable() {
     MgWanderGame::OnDisable();
 }
 
-void MgRatHuntGame::OnKvEvent(MgRatHuntGameEvent /*kvEventData*/) { WinGame(); }
+void MgRatHuntGame::OnKvEvent(MgRatHuntGameEvent /*kvEventData*/) {
+    WinGame();
+}
 
-MgWanderSet* MgRatHuntGame::FindSet() { return gameObject()->GetComponentInChildren<MgRats>(true); }
+MgWanderSet* MgRatHuntGame::FindSet() {
+    return gameObject()->GetComponentInChildren<MgRats>(true);
+}
 
 HC_REGISTER_TYPE(MgRatHuntGame, MgWanderGame)

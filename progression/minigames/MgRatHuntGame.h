@@ -5,7 +5,8 @@
 #include "progression/minigames/MgWanderGame.h"
 
 // The rat hunt: catch every target before the timer runs out.
-class MgRatHuntGame : public MgWanderGame, public Korvane::Tools::Events::IKvEventListener<MgRatHuntGameEvent> {
+class MgRatHuntGame : public MgWanderGame,
+                      public Korvane::Tools::Events::IKvEventListener<MgRatHuntGameEvent> {
 public:
     void OnEnable() override;
     void OnDisable() override;

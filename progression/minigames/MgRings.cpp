@@ -15,7 +15,9 @@
 
 using Korvane::Tools::Events::RegisterEvent;
 
-void MgRing::Reflect(engine::TypeBuilder<MgRing>& r) { r.Field("hudElement", &MgRing::hudElement); }
+void MgRing::Reflect(engine::TypeBuilder<MgRing>& r) {
+    r.Field("hudElement", &MgRing::hudElement);
+}
 
 void MgRing::Show(bool on) {
     gameObject()->SetActive(on);
@@ -32,11 +34,17 @@ void MgRings::Reflect(engine::TypeBuilder<MgRings>& r) {
     r.Field("collectEffect", &MgRings::collectEffect).Field("collectSound", &MgRings::collectSound);
 }
 
-void MgRings::OnEnable() { RegisterEvent::KvEventStartListening<MgRingsEvent>(this); }
+void MgRings::OnEnable() {
+    RegisterEvent::KvEventStartListening<MgRingsEvent>(this);
+}
 
-void MgRings::OnDisable() { RegisterEvent::KvEventStopListening<MgRingsEvent>(this); }
+void MgRings::OnDisable() {
+    RegisterEvent::KvEventStopListening<MgRingsEvent>(this);
+}
 
-void MgRings::OnKvEvent(MgRingsEvent /*kvEventData*/) { RatDetected(); }
+void MgRings::OnKvEvent(MgRingsEvent /*kvEventData*/) {
+    RatDetected();
+}
 
 void MgRings::EnsureRings() {
     if (_collected) return;

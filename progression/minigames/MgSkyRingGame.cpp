@@ -16,7 +16,9 @@ void MgSkyRingGame::OnDisable() {
     MiniGame::OnDisable();
 }
 
-void MgSkyRingGame::OnKvEvent(MgSkyRingGameEvent /*kvEventData*/) { WinGame(); }
+void MgSkyRingGame::OnKvEvent(MgSkyRingGameEvent /*kvEventData*/) {
+    WinGame();
+}
 
 MgRings* MgSkyRingGame::Rings() {
     if (!_rings) _rings = gameObject()->GetComponentInChildren<MgRings>(true);

@@ -22,7 +22,9 @@ void CollectActive(const engine::SceneObject& root, std::vector<engine::Ref<MgWa
 }
 }  // namespace
 
-void MgWanderSet::Reflect(engine::TypeBuilder<MgWanderSet>& r) { r.Field("collectEffect", &MgWanderSet::collectEffect); }
+void MgWanderSet::Reflect(engine::TypeBuilder<MgWanderSet>& r) {
+    r.Field("collectEffect", &MgWanderSet::collectEffect);
+}
 
 // Taken when first needed rather than on the first frame: the game activates and uses its set in
 // the same call.
@@ -73,26 +75,50 @@ void MgWanderSet::Caught(MgWanderer* target) {
     if (_detectCount >= _detectTarget) RaiseAllCollected();
 }
 
-void MgFoods::Reflect(engine::TypeBuilder<MgFoods>& r) { r.Field("collectSound", &MgFoods::collectSound); }
-void MgFoods::OnEnable() { RegisterEvent::KvEventStartListening<MgFoodsEvent>(this); }
-void MgFoods::OnDisable() { RegisterEvent::KvEventStopListening<MgFoodsEvent>(this); }
-void MgFoods::OnKvEvent(MgFoodsEvent kvEventData) { Caught(kvEventData.Food.get()); }
-void MgFoods::CollectTargets(std::vector<engine::Ref<MgWanderer>>& out) { CollectActive<MgFood>(*gameObject(), out); }
-void MgFoods::PlayCollectClip() { KvSoundManagerEvent::PlayOneShot(collectSound.get()); }
-void MgFoods::RaiseAllCollected() { MgFoodRunGameEvent::AllFoodsCollected(); }
+void MgFoods::Reflect(engine::TypeBuilder<MgFoods>& r) {
+    r.Field("collectSound", &MgFoods::collectSound);
+}
+void MgFoods::OnEnable() {
+    RegisterEvent::KvEventStartListening<MgFoodsEvent>(this);
+}
+void MgFoods::OnDisable() {
+    RegisterEvent::KvEventStopListening<MgFoodsEvent>(this);
+}
+void MgFoods::OnKvEvent(MgFoodsEvent kvEventData) {
+    Caught(kvEventData.Food.get());
+}
+void MgFoods::CollectTargets(std::vector<engine::Ref<MgWanderer>>& out) {
+    CollectActive<MgFood>(*gameObject(), out);
+}
+void MgFoods::PlayCollectClip() {
+    KvSoundManagerEvent::PlayOneShot(collectSound.get());
+}
+void MgFoods::RaiseAllCollected() {
+    MgFoodRunGameEvent::AllFoodsCollected();
+}
 
 void MgRats::Reflect(engine::TypeBuilder<MgRats>& r) {
     r.Field("collectSound1", &MgRats::collectSound1).Field("collectSound2", &MgRats::collectSound2);
 }
-void MgRats::OnEnable() { RegisterEvent::KvEventStartListening<MgRatsEvent>(this); }
-void MgRats::OnDisable() { RegisterEvent::KvEventStopListening<MgRatsEvent>(this); }
-void MgRats::OnKvEvent(MgRatsEvent kvEventData) { Caught(kvEventData.Rat.get()); }
-void MgRats::CollectTargets(std::vector<engine::Ref<MgWanderer>>& out) { CollectActive<MgRat>(*gameObject(), out); }
+void MgRats::OnEnable() {
+    RegisterEvent::KvEventStartListening<MgRatsEvent>(this);
+}
+void MgRats::OnDisable() {
+    RegisterEvent::KvEventStopListening<MgRatsEvent>(this);
+}
+void MgRats::OnKvEvent(MgRatsEvent kvEventData) {
+    Caught(kvEventData.Rat.get());
+}
+void MgRats::CollectTargets(std::vector<engine::Ref<MgWanderer>>& out) {
+    CollectActive<MgRat>(*gameObject(), out);
+}
 void MgRats::PlayCollectClip() {
     KvSoundManagerEvent::PlayOneShot(collectSound1.get());
     KvSoundManagerEvent::PlayOneShot(collectSound2.get());
 }
-void MgRats::RaiseAllCollected() { MgRatHuntGameEvent::AllRatsCollected(); }
+void MgRats::RaiseAllCollected() {
+    MgRatHuntGameEvent::AllRatsCollected();
+}
 
 HC_REGISTER_TYPE(MgWanderSet, engine::Behaviour)
 HC_REGISTER_TYPE(MgFoods, MgWanderSet)

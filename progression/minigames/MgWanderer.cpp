@@ -53,7 +53,8 @@ void MgWanderer::Stop() {
 
 engine::Routine MgWanderer::Wander() {
     for (;;) {
-        if (_agent && _agent->enabled() && !_agent->pathPending() && _agent->remainingDistance() <= stopDistance) {
+        if (_agent && _agent->enabled() && !_agent->pathPending() &&
+            _agent->remainingDistance() <= stopDistance) {
             _agent->SetDestination(KvUtilities::GetRandomNavMeshPositionSphere(*transform(), runRange));
         }
         co_await engine::WaitSeconds{kRepathSeconds};

@@ -34,7 +34,9 @@ void MiniGame::ActiveGame() {
     MiniGameEvent::ActiveGame(data);
 }
 
-void MiniGame::OnEnable() { RegisterEvent::KvEventStartListening<MiniGameEvent>(this); }
+void MiniGame::OnEnable() {
+    RegisterEvent::KvEventStartListening<MiniGameEvent>(this);
+}
 
 void MiniGame::OnDisable() {
     RegisterEvent::KvEventStopListening<MiniGameEvent>(this);
@@ -51,9 +53,13 @@ void MiniGame::WinGame() {
     MiniGamesUpdateCounterUIEvent::DeActiveCounterUI();
 }
 
-void MiniGame::LoseGame() { MiniGamesUpdateCounterUIEvent::DeActiveCounterUI(); }
+void MiniGame::LoseGame() {
+    MiniGamesUpdateCounterUIEvent::DeActiveCounterUI();
+}
 
-void MiniGame::GetTime() { MiniGamesUpdateCounterUIEvent::ActivateCounterUI(); }
+void MiniGame::GetTime() {
+    MiniGamesUpdateCounterUIEvent::ActivateCounterUI();
+}
 
 void MiniGame::OnKvEvent(MiniGameEvent kvEventData) {
     switch (kvEventData.Event) {

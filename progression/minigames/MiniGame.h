@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/events/IKvEventListener.h"
 #include "core/base/KvBehaviour.h"
+#include "core/events/IKvEventListener.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TweenHandle.h"
 #include "progression/minigames/MiniGameData.h"

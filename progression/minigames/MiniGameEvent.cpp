@@ -17,14 +17,18 @@ void MiniGameEvent::ActiveGame(const MiniGameData& gameData) {
     Raise(MiniGameEvents::ActiveGame);
 }
 
-void MiniGameEvent::StartGame() { Raise(MiniGameEvents::StartGame); }
+void MiniGameEvent::StartGame() {
+    Raise(MiniGameEvents::StartGame);
+}
 
 void MiniGameEvent::WinGame(const MiniGameData& gameData) {
     _e.GameData = gameData;
     Raise(MiniGameEvents::WinGame);
 }
 
-void MiniGameEvent::LoseGame() { Raise(MiniGameEvents::LoseGame); }
+void MiniGameEvent::LoseGame() {
+    Raise(MiniGameEvents::LoseGame);
+}
 
 void MiniGameEvent::GetTime(float newTimerDuration) {
     _e.NewTimerDuration = newTimerDuration;

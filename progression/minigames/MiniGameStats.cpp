@@ -16,7 +16,9 @@ void MiniGameStatsEvent::SaveStats(float time) {
     KvEventManager::TriggerEvent(_e);
 }
 
-void MiniGameStats::Reflect(engine::TypeBuilder<MiniGameStats>& r) { r.Field("stats", &MiniGameStats::stats); }
+void MiniGameStats::Reflect(engine::TypeBuilder<MiniGameStats>& r) {
+    r.Field("stats", &MiniGameStats::stats);
+}
 
 void MiniGameStats::OnEnable() {
     RegisterEvent::KvEventStartListening<MiniGameEvent>(this);

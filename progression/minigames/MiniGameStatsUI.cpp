@@ -30,7 +30,9 @@ void MiniGameStatsUI::OnEnable() {
     if (rankImage) rankImage->sprite = MiniGamesStatsManager::GetRankIcon(stats->RankIconId());
     // Attempts that were all given up leave no best time to show.
     const float best = stats->BestClearTime();
-    if (bestTimeText) bestTimeText->SetText(best < MiniGameStatsSo::kNoBestTime ? KvUtilities::ToTimerString(best) : "--:--");
+    if (bestTimeText)
+        bestTimeText->SetText(best < MiniGameStatsSo::kNoBestTime ? KvUtilities::ToTimerString(best)
+                                                                  : "--:--");
 }
 
 HC_REGISTER_TYPE(MiniGameStatsUI, engine::Behaviour)

@@ -20,13 +20,16 @@ void MiniGamesButton::OnDisable() {
     KvUIButton::OnDisable();
 }
 
-void MiniGamesButton::OnStart() { _button = GetComponent<engine::Button>(); }
+void MiniGamesButton::OnStart() {
+    _button = GetComponent<engine::Button>();
+}
 
 // Extra time changes nothing here, so the button stays as it was during the resumed game.
 void MiniGamesButton::OnKvEvent(MiniGameEvent kvEventData) {
     if (kvEventData.Event == MiniGameEvents::ActiveGame) {
         SetUsable(false);
-    } else if (kvEventData.Event == MiniGameEvents::WinGame || kvEventData.Event == MiniGameEvents::LoseGame) {
+    } else if (kvEventData.Event == MiniGameEvents::WinGame ||
+               kvEventData.Event == MiniGameEvents::LoseGame) {
         SetUsable(true);
     }
 }

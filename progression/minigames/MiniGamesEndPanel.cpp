@@ -45,7 +45,9 @@ void MiniGamesEndPanel::OnDisable() {
     KvUIPanel::OnDisable();
 }
 
-void MiniGamesEndPanel::OnStart() { _animator = GetComponent<engine::Animator>(); }
+void MiniGamesEndPanel::OnStart() {
+    _animator = GetComponent<engine::Animator>();
+}
 
 engine::Animator* MiniGamesEndPanel::PanelAnimator() {
     if (!_animator) _animator = GetComponent<engine::Animator>();
@@ -54,6 +56,7 @@ engine::Animator* MiniGamesEndPanel::PanelAnimator() {
 
 void MiniGamesEndPanel::EnablePanel() {
     if (engine::Animator* animator = PanelAnimator()) animator->Play("Show");
+    _cursor.Free();
     KvSoundManagerEvent::PlayOneShot(KvClipsContainer::PanelAppear());
     if (_holdsTime) return;
     _holdsTime = true;
@@ -62,6 +65,7 @@ void MiniGamesEndPanel::EnablePanel() {
 
 void MiniGamesEndPanel::DisablePanel() {
     if (engine::Animator* animator = PanelAnimator()) animator->Play("Hide");
+    _cursor.Restore();
     KvSoundManagerEvent::PlayOneShot(KvClipsContainer::PanelDisappear());
     ReleaseTime();
 }

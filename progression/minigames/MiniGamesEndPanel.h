@@ -7,6 +7,7 @@
 #include "framework/ui/KvUIPanel.h"
 #include "progression/minigames/MiniGameData.h"
 #include "progression/minigames/MiniGameEvent.h"
+#include "progression/minigames/PanelCursor.h"
 #include "services/ui/OnePressButton.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ private:
 
     int _rewardAmount = 0;
     engine::Ref<engine::Animator> _animator;
+    PanelCursor _cursor;
     MiniGameData _gameData;
     bool _holdsTime = false;
 };

@@ -6,7 +6,9 @@ using Korvane::Tools::Events::KvEventManager;
 
 MiniGamesUpdateCounterUIEvent MiniGamesUpdateCounterUIEvent::_e;
 
-void MiniGamesUpdateTimerUIEvent::StartTimerUI() { KvEventManager::TriggerEvent(MiniGamesUpdateTimerUIEvent{}); }
+void MiniGamesUpdateTimerUIEvent::StartTimerUI() {
+    KvEventManager::TriggerEvent(MiniGamesUpdateTimerUIEvent{});
+}
 
 void MiniGamesUpdateCountDownUIEvent::ShowCountDown() {
     KvEventManager::TriggerEvent(MiniGamesUpdateCountDownUIEvent{});
@@ -17,7 +19,9 @@ void MiniGamesUpdateCounterUIEvent::Raise(MiniGamesUpdateCounterUIEvents kind) {
     KvEventManager::TriggerEvent(_e);
 }
 
-void MiniGamesUpdateCounterUIEvent::ActivateCounterUI() { Raise(MiniGamesUpdateCounterUIEvents::ActivateCounterUI); }
+void MiniGamesUpdateCounterUIEvent::ActivateCounterUI() {
+    Raise(MiniGamesUpdateCounterUIEvents::ActivateCounterUI);
+}
 
 void MiniGamesUpdateCounterUIEvent::ActiveCounterUIWithTarget(int target) {
     _e.Target = target;
@@ -29,4 +33,6 @@ void MiniGamesUpdateCounterUIEvent::UpdateCounterUI(int count) {
     Raise(MiniGamesUpdateCounterUIEvents::UpdateCounterUI);
 }
 
-void MiniGamesUpdateCounterUIEvent::DeActiveCounterUI() { Raise(MiniGamesUpdateCounterUIEvents::DeActiveCounterUI); }
+void MiniGamesUpdateCounterUIEvent::DeActiveCounterUI() {
+    Raise(MiniGamesUpdateCounterUIEvents::DeActiveCounterUI);
+}

@@ -8,17 +8,24 @@
 
 using Korvane::Tools::Events::RegisterEvent;
 
-void MiniGamesManager::OnEnable() { RegisterEvent::KvEventStartListening<MiniGamesManagerEvent>(this); }
+void MiniGamesManager::OnEnable() {
+    RegisterEvent::KvEventStartListening<MiniGamesManagerEvent>(this);
+}
 
-void MiniGamesManager::OnDisable() { RegisterEvent::KvEventStopListening<MiniGamesManagerEvent>(this); }
+void MiniGamesManager::OnDisable() {
+    RegisterEvent::KvEventStopListening<MiniGamesManagerEvent>(this);
+}
 
-void MiniGamesManager::OnStart() { Collect(); }
+void MiniGamesManager::OnStart() {
+    Collect();
+}
 
 // A request before the first frame still finds the games.
 void MiniGamesManager::Collect() {
     if (_collected) return;
     _collected = true;
-    for (MiniGame* game : gameObject()->GetComponentsInChildren<MiniGame>(true)) _miniGames.emplace_back(game);
+    for (MiniGame* game : gameObject()->GetComponentsInChildren<MiniGame>(true))
+        _miniGames.emplace_back(game);
 }
 
 void MiniGamesManager::OnKvEvent(MiniGamesManagerEvent kvEventData) {

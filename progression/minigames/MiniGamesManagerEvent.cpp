@@ -6,6 +6,10 @@ using Korvane::Tools::Events::KvEventManager;
 
 MiniGamesManagerEvent MiniGamesManagerEvent::_e;
 
-void MiniGamesManagerEvent::Raise() { KvEventManager::TriggerEvent(_e); }
+void MiniGamesManagerEvent::Raise() {
+    KvEventManager::TriggerEvent(_e);
+}
 
-void MiniGamesPanelEvent::Show() { KvEventManager::TriggerEvent(MiniGamesPanelEvent{}); }
+void MiniGamesPanelEvent::Show() {
+    KvEventManager::TriggerEvent(MiniGamesPanelEvent{});
+}

@@ -3,10 +3,10 @@
 #include "core/events/RegisterEvent.h"
 #include "framework/audio/KvClipsContainer.h"
 #include "framework/audio/KvSoundManagerEvent.h"
-#include "progression/minigames/MiniGamesButton.h"
 #include "progression/minigames/MgFoodRunGame.h"
 #include "progression/minigames/MgRatHuntGame.h"
 #include "progression/minigames/MgSkyRingGame.h"
+#include "progression/minigames/MiniGamesButton.h"
 #include "services/ads/Ads.h"
 
 using Korvane::Tools::Events::RegisterEvent;
@@ -21,7 +21,19 @@ void MiniGamesPanel::OnDisable() {
     RegisterEvent::KvEventStopListening<MiniGamesPanelEvent>(this);
 }
 
-void MiniGamesPanel::OnKvEvent(MiniGamesPanelEvent /*kvEventData*/) { EnablePanel(); }
+void MiniGamesPanel::EnablePanel() {
+    KvUIPanel::EnablePanel();
+    _cursor.Free();
+}
+
+void MiniGamesPanel::DisablePanel() {
+    KvUIPanel::DisablePanel();
+    _cursor.Restore();
+}
+
+void MiniGamesPanel::OnKvEvent(MiniGamesPanelEvent /*kvEventData*/) {
+    EnablePanel();
+}
 
 void MiniGamesPanel::OnKvEvent(KvUIButtonEvent kvEventData) {
     KvUIButton* button = kvEventData.ButtonType.get();
@@ -41,8 +53,7 @@ void MiniGamesPanel::OnKvEvent(KvUIButtonEvent kvEventData) {
     }
 }
 
-void MiniGamesPanel::AfterActivation() {
-    DisablePanel();
+void MiniGamesPanel::RequestInterstitial() {
     if (Ads::ins) Ads::ins->ShowInterstitial();
 }
 

@@ -23,7 +23,9 @@ void MiniGamesStartPanel::OnDisable() {
     RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
 }
 
-void MiniGamesStartPanel::OnStart() { _animator = GetComponent<engine::Animator>(); }
+void MiniGamesStartPanel::OnStart() {
+    _animator = GetComponent<engine::Animator>();
+}
 
 engine::Animator* MiniGamesStartPanel::PanelAnimator() {
     if (!_animator) _animator = GetComponent<engine::Animator>();
@@ -32,11 +34,13 @@ engine::Animator* MiniGamesStartPanel::PanelAnimator() {
 
 void MiniGamesStartPanel::EnablePanel() {
     if (engine::Animator* animator = PanelAnimator()) animator->Play("Show");
+    _cursor.Free();
     KvSoundManagerEvent::PlayOneShot(KvClipsContainer::PanelAppear());
 }
 
 void MiniGamesStartPanel::DisablePanel() {
     if (engine::Animator* animator = PanelAnimator()) animator->Play("Hide");
+    _cursor.Restore();
     KvSoundManagerEvent::PlayOneShot(KvClipsContainer::PanelDisappear());
 }
 

@@ -6,6 +6,7 @@
 #include "framework/ui/KvUIButtonEvent.h"
 #include "framework/ui/KvUIPanel.h"
 #include "progression/minigames/MiniGameEvent.h"
+#include "progression/minigames/PanelCursor.h"
 #include "services/ui/OnePressButton.h"
 
 namespace engine {
@@ -37,4 +38,5 @@ private:
     engine::Animator* PanelAnimator();
 
     engine::Ref<engine::Animator> _animator;
+    PanelCursor _cursor;
 };

@@ -14,9 +14,13 @@ void MiniGamesUpdateCounterUI::Reflect(engine::TypeBuilder<MiniGamesUpdateCounte
         .Field("suffix", &MiniGamesUpdateCounterUI::suffix);
 }
 
-void MiniGamesUpdateCounterUI::OnEnable() { RegisterEvent::KvEventStartListening<MiniGamesUpdateCounterUIEvent>(this); }
+void MiniGamesUpdateCounterUI::OnEnable() {
+    RegisterEvent::KvEventStartListening<MiniGamesUpdateCounterUIEvent>(this);
+}
 
-void MiniGamesUpdateCounterUI::OnDisable() { RegisterEvent::KvEventStopListening<MiniGamesUpdateCounterUIEvent>(this); }
+void MiniGamesUpdateCounterUI::OnDisable() {
+    RegisterEvent::KvEventStopListening<MiniGamesUpdateCounterUIEvent>(this);
+}
 
 void MiniGamesUpdateCounterUI::OnKvEvent(MiniGamesUpdateCounterUIEvent kvEventData) {
     if (!counter || !counterText) return;

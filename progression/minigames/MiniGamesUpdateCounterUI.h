@@ -15,8 +15,9 @@ class Text;
 }  // namespace engine
 
 // Caught/total of the running game.
-class MiniGamesUpdateCounterUI : public engine::Behaviour,
-                                 public Korvane::Tools::Events::IKvEventListener<MiniGamesUpdateCounterUIEvent> {
+class MiniGamesUpdateCounterUI
+    : public engine::Behaviour,
+      public Korvane::Tools::Events::IKvEventListener<MiniGamesUpdateCounterUIEvent> {
 public:
     static void Reflect(engine::TypeBuilder<MiniGamesUpdateCounterUI>& r);
 
@@ -35,8 +36,9 @@ private:
 };
 
 // The 3-2-1 before a game starts.
-class MiniGamesUpdateCountDownUI : public engine::Behaviour,
-                                   public Korvane::Tools::Events::IKvEventListener<MiniGamesUpdateCountDownUIEvent> {
+class MiniGamesUpdateCountDownUI
+    : public engine::Behaviour,
+      public Korvane::Tools::Events::IKvEventListener<MiniGamesUpdateCountDownUIEvent> {
 public:
     static void Reflect(engine::TypeBuilder<MiniGamesUpdateCountDownUI>& r);
 

@@ -54,7 +54,9 @@ void MiniGamesUpdateTimerUI::OnKvEvent(MiniGameEvent kvEventData) {
     }
 }
 
-void MiniGamesUpdateTimerUI::OnKvEvent(MiniGamesUpdateTimerUIEvent /*kvEventData*/) { StartCountdown(); }
+void MiniGamesUpdateTimerUI::OnKvEvent(MiniGamesUpdateTimerUIEvent /*kvEventData*/) {
+    StartCountdown();
+}
 
 void MiniGamesUpdateTimerUI::StartCountdown() {
     if (!timer || !timerText) return;

@@ -35,7 +35,9 @@ protected:
 };
 
 // How a game ends, as the timer and the end panel tell it.
-void WinWith(float left) { MiniGameStatsEvent::SaveStats(left); }
+void WinWith(float left) {
+    MiniGameStatsEvent::SaveStats(left);
+}
 void LoseAndGiveUp() {
     MiniGameEvent::LoseGame();
     MiniGameStatsEvent::SaveStats(0.0f);
@@ -70,36 +72,35 @@ TEST_P(StatsCases, StoreTheTimeActuallyPlayedAndItsRank) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, StatsCases,
-    ::testing::Values(
-        StatsCase{"Fast", [] { WinWith(40); }, 1, 20, 0, 20},
-        StatsCase{"Quick", [] { WinWith(25); }, 1, 35, 1, 35},
-        StatsCase{"Steady", [] { WinWith(20); }, 1, 40, 2, 40},
-        StatsCase{"Slow", [] { WinWith(10); }, 1, 50, 3, 50},
-        StatsCase{"Close", [] { WinWith(3); }, 1, 57, 4, 57},
-        // A loss counts the attempt only: no clear time, no best time of the full timer.
-        StatsCase{"GivenUp", [] { LoseAndGiveUp(); }, 1, 0, 0, MiniGameStatsSo::kNoBestTime},
-        // After extra time the whole first timer was played as well.
-        StatsCase{"ExtraTime",
-                  [] {
-                      LoseThenExtraTime(30);
-                      WinWith(20);
-                  },
-                  1, 70, 4, 70},
-        StatsCase{"TwiceExtraTime",
-                  [] {
-                      LoseThenExtraTime(30);
-                      LoseThenExtraTime(30);
-                      WinWith(25);
-                  },
-                  1, 95, 4, 95},
-        StatsCase{"ExtraTimeThenGivenUp",
-                  [] {
-                      LoseThenExtraTime(30);
-                      LoseAndGiveUp();
-                  },
-                  1, 0, 0, MiniGameStatsSo::kNoBestTime},
-        // More seconds left than the timer holds never gives a negative time.
-        StatsCase{"ClampedAtZero", [] { WinWith(75); }, 1, 0, 0, 0}),
+    ::testing::Values(StatsCase{"Fast", [] { WinWith(40); }, 1, 20, 0, 20},
+                      StatsCase{"Quick", [] { WinWith(25); }, 1, 35, 1, 35},
+                      StatsCase{"Steady", [] { WinWith(20); }, 1, 40, 2, 40},
+                      StatsCase{"Slow", [] { WinWith(10); }, 1, 50, 3, 50},
+                      StatsCase{"Close", [] { WinWith(3); }, 1, 57, 4, 57},
+                      // A loss counts the attempt only: no clear time, no best time of the full timer.
+                      StatsCase{"GivenUp", [] { LoseAndGiveUp(); }, 1, 0, 0, MiniGameStatsSo::kNoBestTime},
+                      // After extra time the whole first timer was played as well.
+                      StatsCase{"ExtraTime",
+                                [] {
+                                    LoseThenExtraTime(30);
+                                    WinWith(20);
+                                },
+                                1, 70, 4, 70},
+                      StatsCase{"TwiceExtraTime",
+                                [] {
+                                    LoseThenExtraTime(30);
+                                    LoseThenExtraTime(30);
+                                    WinWith(25);
+                                },
+                                1, 95, 4, 95},
+                      StatsCase{"ExtraTimeThenGivenUp",
+                                [] {
+                                    LoseThenExtraTime(30);
+                                    LoseAndGiveUp();
+                                },
+                                1, 0, 0, MiniGameStatsSo::kNoBestTime},
+                      // More seconds left than the timer holds never gives a negative time.
+                      StatsCase{"ClampedAtZero", [] { WinWith(75); }, 1, 0, 0, 0}),
     [](const ::testing::TestParamInfo<StatsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StatsRig, BestTimeOnlyImprovesAndAttemptsAddUp) {
@@ -129,7 +130,8 @@ TEST(MiniGamesStatsManagerTest, RankIconsAreCheckedAndTheInstanceGoesWithItsObje
     std::vector<engine::Sprite*> sprites;
     auto* manager = sandbox.CreateWith<MiniGamesStatsManager>("Ranks");
     for (int i = 0; i < 5; ++i) {
-        sprites.push_back(engine::Resources::Load<engine::Sprite>("sprites/minigames/rank" + std::to_string(i)));
+        sprites.push_back(
+            engine::Resources::Load<engine::Sprite>("sprites/minigames/rank" + std::to_string(i)));
         ASSERT_NE(sprites.back(), nullptr);
         manager->rankIcons.emplace_back(sprites.back());
     }

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/events/IKvEventListener.h"
-#include "core/events/RegisterEvent.h"
 #include "core/time/KvGlobalTimeManagerEvent.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -19,17 +18,18 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/KvUIButtonEvent.h"
 #include "progression/minigames/MgRings.h"
 #include "progression/minigames/MgWanderGame.h"
 #include "progression/minigames/MgWanderSet.h"
 #include "progression/minigames/MgWanderer.h"
 #include "progression/minigames/MiniGameStatsSo.h"
 #include "progression/minigames/MiniGamesEndPanel.h"
-#include "framework/ui/KvUIButtonEvent.h"
 #include "services/ads/Ads.h"
 #include "services/economy/PlayerPrefManager.h"
 #include "support/Sandbox.h"
 #include "support/UiDriver.h"
+#include "tests/world/player/RecordProbe.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -37,20 +37,6 @@ using engine::Vector3;
 namespace {
 
 constexpr const char* kHud = "MiniGamesHud";
-
-// Counts the requests made of the shared time switch.
-struct TimeRequests : Korvane::Tools::Events::IKvEventListener<KvGlobalTimeManagerEvent> {
-    TimeRequests() { Korvane::Tools::Events::RegisterEvent::KvEventStartListening<KvGlobalTimeManagerEvent>(this); }
-    ~TimeRequests() override {
-        Korvane::Tools::Events::RegisterEvent::KvEventStopListening<KvGlobalTimeManagerEvent>(this);
-    }
-    void OnKvEvent(KvGlobalTimeManagerEvent e) override {
-        if (e.Event == GlobalTimeEvents::StopTime) ++stops;
-        if (e.Event == GlobalTimeEvents::DoRealTime) ++resumes;
-    }
-    int stops = 0;
-    int resumes = 0;
-};
 
 // The shipped "Level 1" with its arcade, entered as a player starts it.
 class ShippedMiniGames : public ::testing::Test {
@@ -117,7 +103,8 @@ protected:
 
     // Moves the cat onto every target of a wandering game until each is caught.
     void CatchAll(const std::string& game) {
-        for (engine::Transform* child : Find("MiniGames/" + game)->GetComponentInChildren<MgWanderSet>()->transform()->children()) {
+        for (engine::Transform* child :
+             Find("MiniGames/" + game)->GetComponentInChildren<MgWanderSet>()->transform()->children()) {
             SceneObject* target = child->gameObject();
             if (!target->activeSelf()) continue;
             ASSERT_TRUE(sandbox.StepUntil(
@@ -151,6 +138,8 @@ TEST_F(ShippedMiniGames, FoodRunCaughtInFullPaysTheRewardOnceAndCountsOnTheCard)
     EXPECT_LT((cat->transform()->position() - start).magnitude(), 0.6f);
     EXPECT_TRUE(Shown(std::string(kHud) + "/Timer"));
     EXPECT_EQ(TextOf(std::string(kHud) + "/Counter/Text"), "0/5");
+    // The look holds the desktop mouse again once the panels are gone.
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
     // The 3-2-1 is over and the clock runs.
     sandbox.StepSeconds(1.0f);
     EXPECT_NE(TextOf(std::string(kHud) + "/Timer/Text"), "01:00");
@@ -163,12 +152,14 @@ TEST_F(ShippedMiniGames, FoodRunCaughtInFullPaysTheRewardOnceAndCountsOnTheCard)
     EXPECT_FALSE(Shown(std::string(kHud) + "/EndPanel/Content/Box/Lose"));
     EXPECT_EQ(TextOf(std::string(kHud) + "/EndPanel/Content/Box/Win/Reward/Amount"), "+120");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None);
 
     SceneObject* claim = Find(std::string(kHud) + "/EndPanel/Content/Box/Win/Claim");
     ASSERT_TRUE(Tap(std::string(kHud) + "/EndPanel/Content/Box/Win/Claim"));
     EXPECT_FALSE(claim->GetComponent<engine::Button>()->interactable());
     Settle();
     EXPECT_EQ(PlayerPrefManager::CurrencyFish(), fish + 120);
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
     // A late second press (the record raised again) pays nothing more.
     KvUIButtonEvent::Triggered(claim->GetComponent<MiniGamesEndClaimButton>());
     EXPECT_EQ(PlayerPrefManager::CurrencyFish(), fish + 120);
@@ -215,10 +206,12 @@ TEST_F(ShippedMiniGames, GetTimeResumesTheSameGameWithItsCatchesKept) {
     StartGame("RatHunt");
     auto* set = Find("MiniGames/RatHunt")->GetComponent<MgWanderGame>()->Set();
     SceneObject* rat = Find("MiniGames/RatHunt/Rats/Rat0");
-    ASSERT_TRUE(sandbox.StepUntil([&] {
-        PutCat(rat->transform()->position() + Vector3(0, 0.5f, 0));
-        return set->DetectCount() == 1;
-    }, 120));
+    ASSERT_TRUE(sandbox.StepUntil(
+        [&] {
+            PutCat(rat->transform()->position() + Vector3(0, 0.5f, 0));
+            return set->DetectCount() == 1;
+        },
+        120));
     // Out of reach of the rats while the time runs out.
     PutCat(Find("MiniGames/FoodRun/Start")->transform()->position());
     sandbox.StepSeconds(61.0f);
@@ -257,10 +250,13 @@ TEST_F(ShippedMiniGames, SkyRingsLightUpInOrderAndTheLastOneWins) {
     EXPECT_FALSE(Shown("MiniGames/SkyRing/Rings/Ring1"));
     for (int i = 0; i < 5; ++i) {
         SceneObject* ring = Find("MiniGames/SkyRing/Rings/Ring" + std::to_string(i));
-        ASSERT_TRUE(sandbox.StepUntil([&] {
-            PutCat(ring->transform()->position());
-            return !ring->activeSelf();
-        }, 60)) << i;
+        ASSERT_TRUE(sandbox.StepUntil(
+            [&] {
+                PutCat(ring->transform()->position());
+                return !ring->activeSelf();
+            },
+            60))
+            << i;
         EXPECT_EQ(TextOf(std::string(kHud) + "/Counter/Text"), std::to_string(i + 1) + "/5");
         if (i < 4) {
             EXPECT_TRUE(Shown("MiniGames/SkyRing/Rings/Ring" + std::to_string(i + 1)));
@@ -273,17 +269,17 @@ TEST_F(ShippedMiniGames, SkyRingsLightUpInOrderAndTheLastOneWins) {
 // The end panel holds one stop of the shared switch and lets go of that one only, so a panel that
 // stopped time as well keeps it stopped.
 TEST_F(ShippedMiniGames, TheEndPanelHoldsAndReleasesExactlyOneTimeStop) {
-    TimeRequests requests;
+    RecordProbe<KvGlobalTimeManagerEvent> requests;
     StartGame("SkyRing");
     sandbox.StepSeconds(46.0f);
     ASSERT_TRUE(Shown(std::string(kHud) + "/EndPanel/Content"));
     Settle();
-    EXPECT_EQ(requests.stops, 1);
-    EXPECT_EQ(requests.resumes, 0);
+    EXPECT_EQ(requests.Count(GlobalTimeEvents::StopTime), 1);
+    EXPECT_EQ(requests.Count(GlobalTimeEvents::DoRealTime), 0);
     ASSERT_TRUE(Tap(std::string(kHud) + "/EndPanel/Content/Box/Lose/Lose"));
     Settle();
-    EXPECT_EQ(requests.stops, 1);
-    EXPECT_EQ(requests.resumes, 1);
+    EXPECT_EQ(requests.Count(GlobalTimeEvents::StopTime), 1);
+    EXPECT_EQ(requests.Count(GlobalTimeEvents::DoRealTime), 1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
