@@ -24,13 +24,20 @@ void MiniGamesButton::OnStart() {
     _button = GetComponent<engine::Button>();
 }
 
-// Extra time changes nothing here, so the button stays as it was during the resumed game.
+// Extra time resumes the game, so the button goes back to unusable: a second game started over the
+// resumed one would run beside it and share its timer and statistics.
 void MiniGamesButton::OnKvEvent(MiniGameEvent kvEventData) {
-    if (kvEventData.Event == MiniGameEvents::ActiveGame) {
-        SetUsable(false);
-    } else if (kvEventData.Event == MiniGameEvents::WinGame ||
-               kvEventData.Event == MiniGameEvents::LoseGame) {
-        SetUsable(true);
+    switch (kvEventData.Event) {
+        case MiniGameEvents::ActiveGame:
+        case MiniGameEvents::GetTime:
+            SetUsable(false);
+            break;
+        case MiniGameEvents::WinGame:
+        case MiniGameEvents::LoseGame:
+            SetUsable(true);
+            break;
+        default:
+            break;
     }
 }
 

@@ -230,6 +230,8 @@ TEST_F(ShippedMiniGames, GetTimeResumesTheSameGameWithItsCatchesKept) {
     EXPECT_TRUE(Shown("MiniGames/RatHunt"));
     EXPECT_FALSE(rat->activeSelf());
     EXPECT_EQ(set->DetectCount(), caught);
+    // No second game can be started over the resumed one.
+    EXPECT_FALSE(Find(std::string(kHud) + "/Open")->GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(Shown(std::string(kHud) + "/Counter"));
     EXPECT_EQ(TextOf(std::string(kHud) + "/Counter/Text"), std::to_string(caught) + "/5");
     sandbox.StepSeconds(2.0f);
