@@ -85,6 +85,10 @@ def main():
         "granny_slip": tone([500, 300], 0.45, volume=0.35, decay=3, sweep=-1.2),
         "trap_snap": noise(0.06, volume=0.7, decay=60, seed=10),
         "cat_poop": tone([140, 90], 0.25, volume=0.45, decay=9, sweep=-1.0),
+        "mg_food_collect": tone([e * 2, g * 2], 0.18, decay=10),
+        "mg_rat_squeak": tone([1800, 2200, 1600], 0.15, volume=0.3, decay=12, sweep=1.0),
+        "mg_rat_catch": noise(0.12, volume=0.4, decay=25, seed=8),
+        "mg_ring_pass": tone([g * 2, c * 4], 0.3, decay=5, sweep=0.4),
     }
     for name, samples in clips.items():
         write(name, samples)
