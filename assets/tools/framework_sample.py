@@ -133,7 +133,7 @@ CHARACTERS = [
          ("Torso", 2, "Overall", "#3A6FD8", 60, 2, True, False, "full"),
          ("Legs", 1, "Jeans", "#2E4A7A", 0, 0, False, True, None),
          ("Legs", 2, "Shorts", "#C8A060", 20, 1, True, False, None),
-         ("Glasses", 1, "RoundSpecs", "#202020", 35, 1, True, False, round_glasses),
+         ("Glasses", 1, "RoundGlasses", "#202020", 35, 1, True, False, round_glasses),
          ("Shoes", 1, "Sneakers", "#FAFAFA", 0, 0, False, True, None),
      ]},
     {"file": "Robo", "id": 2, "cost": 300, "ads": 2, "locked": True, "selected": False,

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+
+#include "engine/data/DataNode.h"
 
 namespace engine {
 
@@ -216,6 +219,12 @@ bool ParseEase(std::string_view name, Ease& out) {
         }
     }
     return false;
+}
+
+Ease ParseEaseOrFail(std::string_view name) {
+    Ease ease{};
+    if (!ParseEase(name, ease)) throw ContentError("unknown ease '" + std::string(name) + "'");
+    return ease;
 }
 
 std::string_view EaseName(Ease ease) {

@@ -53,6 +53,8 @@ float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot, floa
 
 // Names as content files spell them ("OutBack"); false for an unknown name.
 bool ParseEase(std::string_view name, Ease& out);
+// The same for a field read from content: an unknown name is a ContentError naming it.
+Ease ParseEaseOrFail(std::string_view name);
 std::string_view EaseName(Ease ease);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/object/SceneObject.h"
-#include "engine/reflect/Codec.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,14 +56,6 @@ void TaskBarUI::ResetBar() {
     if (TaskBarUIAnimator* a = Animator()) a->Disappear();
 }
 
-namespace {
-engine::Ease ParseOrFail(const std::string& name) {
-    engine::Ease ease{};
-    if (!engine::ParseEase(name, ease)) throw engine::ContentError("unknown ease '" + name + "'");
-    return ease;
-}
-}  // namespace
-
 void TaskBarUIAnimator::Reflect(engine::TypeBuilder<TaskBarUIAnimator>& r) {
     using A = TaskBarUIAnimator;
     r.Field("appearDuration", &A::appearDuration)
@@ -77,8 +68,8 @@ void TaskBarUIAnimator::Reflect(engine::TypeBuilder<TaskBarUIAnimator>& r) {
         .Property("disappearEase", &A::DisappearEaseName, &A::SetDisappearEaseName);
 }
 
-void TaskBarUIAnimator::SetAppearEaseName(std::string name) { appearEase = ParseOrFail(name); }
-void TaskBarUIAnimator::SetDisappearEaseName(std::string name) { disappearEase = ParseOrFail(name); }
+void TaskBarUIAnimator::SetAppearEaseName(std::string name) { appearEase = engine::ParseEaseOrFail(name); }
+void TaskBarUIAnimator::SetDisappearEaseName(std::string name) { disappearEase = engine::ParseEaseOrFail(name); }
 
 void TaskBarUIAnimator::Appear() {
     _appearTween.Kill();

@@ -27,7 +27,7 @@ std::string InteractButtonUIAnimation::EaseName() const {
 }
 
 void InteractButtonUIAnimation::SetEaseName(std::string name) {
-    if (!engine::ParseEase(name, ease)) throw engine::ContentError("unknown ease '" + name + "'");
+    ease = engine::ParseEaseOrFail(name);
 }
 
 std::string InteractButtonUIAnimation::LoopTypeName() const {

@@ -1,6 +1,5 @@
 #include "world/props/SleepInteractable.h"
 
-#include "engine/reflect/Codec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "services/game/GameManager.h"
@@ -13,7 +12,7 @@ void SleepInteractable::Reflect(engine::TypeBuilder<SleepInteractable>& r) {
 }
 
 void SleepInteractable::SetFillEaseName(std::string name) {
-    if (!engine::ParseEase(name, fillEase)) throw engine::ContentError("unknown ease '" + name + "'");
+    fillEase = engine::ParseEaseOrFail(name);
 }
 
 GameManager* SleepInteractable::Manager() { return GameManager::Get(); }

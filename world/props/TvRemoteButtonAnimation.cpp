@@ -1,16 +1,7 @@
 #include "world/props/TvRemoteButtonAnimation.h"
 
-#include "engine/reflect/Codec.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenScheduler.h"
-
-namespace {
-engine::Ease ParseOrFail(const std::string& name) {
-    engine::Ease ease{};
-    if (!engine::ParseEase(name, ease)) throw engine::ContentError("unknown ease '" + name + "'");
-    return ease;
-}
-}  // namespace
 
 void TvRemoteButtonAnimation::Reflect(engine::TypeBuilder<TvRemoteButtonAnimation>& r) {
     using A = TvRemoteButtonAnimation;
@@ -21,8 +12,8 @@ void TvRemoteButtonAnimation::Reflect(engine::TypeBuilder<TvRemoteButtonAnimatio
         .Property("moveUpEase", &A::MoveUpEaseName, &A::SetMoveUpEaseName);
 }
 
-void TvRemoteButtonAnimation::SetMoveDownEaseName(std::string name) { moveDownEase = ParseOrFail(name); }
-void TvRemoteButtonAnimation::SetMoveUpEaseName(std::string name) { moveUpEase = ParseOrFail(name); }
+void TvRemoteButtonAnimation::SetMoveDownEaseName(std::string name) { moveDownEase = engine::ParseEaseOrFail(name); }
+void TvRemoteButtonAnimation::SetMoveUpEaseName(std::string name) { moveUpEase = engine::ParseEaseOrFail(name); }
 
 void TvRemoteButtonAnimation::OnStart() { _startYValue = transform()->localPosition().y; }
 
