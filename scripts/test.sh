@@ -10,3 +10,9 @@ cmake --build --preset dev
 ctest --preset dev "$@"
 cmake --preset release >/dev/null
 cmake --build --preset release
+# The optimised game must play its demo through too: a fault that only the optimiser brings out shows here.
+demo_data=$(mktemp -d)
+trap 'rm -rf "$demo_data"' EXIT
+SDL_AUDIODRIVER=dummy ./build/release/housecat --headless --demo --data-dir "$demo_data" >"$demo_data/report.txt" 2>&1 \
+  || { cat "$demo_data/report.txt"; echo "the optimised build's demo did not finish"; exit 1; }
+tail -n 4 "$demo_data/report.txt"

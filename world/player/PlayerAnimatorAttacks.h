@@ -1,21 +1,13 @@
 #pragma once
 
-#include <array>
-
 #include "core/events/IKvEventListener.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "world/player/PlayerAnimatorAttacksEvent.h"
 
 namespace engine {
 class Animator;
-
-template <>
-struct EnumNames<PlayerAnimatorAttackIds> {
-    static constexpr std::array names{"None", "Slap", "Poke", "Fire"};
-};
 }  // namespace engine
 
 // Selects the attack clip through the integer "AttackId": the default attack unless a weapon says otherwise.
