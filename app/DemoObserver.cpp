@@ -9,6 +9,7 @@
 #include "services/economy/PlayerPrefManager.h"
 #include "progression/tasks/Task.h"
 #include "world/granny/AiAgent.h"
+#include "world/weapons/GrannyTrapDetector.h"
 #include "world/props/Pickable.h"
 
 using Korvane::Tools::Events::RegisterEvent;
@@ -40,6 +41,7 @@ void DemoObserver::OnKvEvent(PlayerInteractionsEvent e) {
     switch (e.Event) {
         case PlayerInteractionsEvents::Pick:
             held_ = propName();
+            facts_.insert("picked " + held_);
             Record("picked", "picked up the " + held_);
             break;
         case PlayerInteractionsEvents::Throw:
@@ -135,8 +137,23 @@ void DemoObserver::WatchAds() {
     showingAd_ = format;
 }
 
+// The peel and the trap say when they have caught her; a few looks a second are enough.
+void DemoObserver::WatchTraps() {
+    if (++trapPoll_ % 10 != 0) return;
+    for (GrannyTrapDetector* trap : engine::FindObjectsOfType<GrannyTrapDetector>()) {
+        if (!trap->hasFired()) continue;
+        engine::SceneObject* prop = trap->transform()->parent() ? trap->transform()->parent()->gameObject()
+                                                                : trap->gameObject();
+        const std::string name = prop ? prop->name() : std::string("trap");
+        if (Saw("trapped by " + name)) continue;
+        Record("trapped by " + name, "the granny stepped on the " + name);
+        facts_.insert("trapped");
+    }
+}
+
 void DemoObserver::AfterFrame() {
     WatchAds();
+    WatchTraps();
     WatchGranny();
     WatchTime();
     WatchFish();

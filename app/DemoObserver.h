@@ -46,6 +46,7 @@ private:
     void WatchTime();
     void WatchFish();
     void WatchAds();
+    void WatchTraps();
 
     std::set<std::string> facts_;
     std::vector<std::string> events_;
@@ -54,6 +55,7 @@ private:
     AiStateEnum grannyState_ = AiStateEnum::Idle;
     bool paused_ = false;
     std::string showingAd_;
+    int trapPoll_ = 0;
     int fishAtStart_ = -1;
     int fish_ = 0;
     float levelAtStart_ = -1.0f;

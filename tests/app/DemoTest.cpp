@@ -54,7 +54,8 @@ TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
                                  "an advertisement played", "rated the game five stars",
                                  "threw the Book", "the granny was knocked down", "the granny gave chase",
                                  "\"run\" alert", "the cat fell asleep", "used the pee power",
-                                 "used the speed power", "picked up the Bat", "swung the Bat", "paused the game"}) {
+                                 "used the speed power", "picked up the Bat", "swung the Bat",
+                                 "dropped the MouseTrap", "paused the game"}) {
         bool seen = false;
         for (const std::string& e : a.events) seen |= e.find(happened) != std::string::npos;
         EXPECT_TRUE(seen) << happened;
