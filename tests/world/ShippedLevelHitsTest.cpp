@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManagerImpl.h"
 #include "framework/audio/KvSoundManagerEvent.h"
+#include "support/CatControl.h"
 #include "support/Sandbox.h"
 #include "tests/world/player/RecordProbe.h"
 #include "world/granny/AiAgent.h"
@@ -42,26 +43,12 @@ protected:
         ASSERT_NE(granny->AiStateMachine, nullptr) << "the granny came up";
     }
 
-    // Stands the cat (its body's centre) at `at`, at rest.
-    void PutCat(Vector3 at) {
-        cat->transform()->SetPosition(at);
-        if (auto* rb = cat->GetComponent<engine::RigidBody>()) rb->SetVelocity(Vector3{});
-        // Let it land before anything aims from its eyes.
-        sandbox.Step(30);
-    }
+    // Lets it land before anything aims from its eyes.
+    void PutCat(Vector3 at) { engine::test::PutCat(sandbox, *cat, at, 30); }
 
     // Turns the cat's view onto a point and waits for the smoothed look to settle there.
-    void LookAt(Vector3 target) {
-        const Vector3 d = target - view->position();
-        const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
-        const float pitch = std::atan2(-d.y, std::hypot(d.x, d.z)) * engine::Mathf::Rad2Deg;
-        PlayerCameraLookEvent::SetNewRotation(pitch, yaw);
-        sandbox.StepSeconds(1.5f);
-    }
-
-    void Tap(const std::string& button) {
-        sandbox.engine().Module<engine::InputModule>().TapVirtualButton(button);
-    }
+    void LookAt(Vector3 target) { engine::test::LookAt(sandbox, *view, target); }
+    void Tap(const std::string& button) { engine::test::TapButton(sandbox, button); }
 
     bool KnockedDown() const { return granny->CurrentState == AiStateEnum::Falldown; }
 

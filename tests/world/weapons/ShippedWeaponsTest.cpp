@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManagerImpl.h"
 #include "framework/audio/KvSoundManagerEvent.h"
+#include "support/CatControl.h"
 #include "support/Sandbox.h"
 #include "tests/world/player/RecordProbe.h"
 #include "world/granny/AiAgent.h"
@@ -37,23 +38,10 @@ protected:
         ASSERT_NE(granny, nullptr);
     }
 
-    void PutCat(Vector3 at) {
-        cat->transform()->SetPosition(at);
-        if (auto* rb = cat->GetComponent<engine::RigidBody>()) rb->SetVelocity(Vector3{});
-        sandbox.Step(2);
-    }
+    void PutCat(Vector3 at) { engine::test::PutCat(sandbox, *cat, at, 2); }
 
-    void LookAt(Vector3 target) {
-        const Vector3 d = target - view->position();
-        const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
-        const float pitch = std::atan2(-d.y, std::hypot(d.x, d.z)) * engine::Mathf::Rad2Deg;
-        PlayerCameraLookEvent::SetNewRotation(pitch, yaw);
-        sandbox.StepSeconds(1.5f);
-    }
-
-    void Tap(const std::string& button) {
-        sandbox.engine().Module<engine::InputModule>().TapVirtualButton(button);
-    }
+    void LookAt(Vector3 target) { engine::test::LookAt(sandbox, *view, target); }
+    void Tap(const std::string& button) { engine::test::TapButton(sandbox, button); }
 
     // Walks up to the prop lying in the house and picks it up with the Interact button.
     SceneObject* PickUp(const std::string& name) {
