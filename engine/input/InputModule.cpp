@@ -82,6 +82,7 @@ void InputModule::OnInputPhase(float unscaledDt) {
     prev_ = frame_;
     frame_.keys = keys_;
     std::copy(std::begin(mouse_), std::end(mouse_), std::begin(frame_.mouse));
+    for (int i = 0; i < 3; ++i) frame_.boundMouse[i] = mouse_[i] && !claimed_[i];
     frame_.buttons = virtualButtons_;
     shownTaps_.swap(tapped_);
     frameDelta_ = pendingDelta_;
@@ -101,6 +102,7 @@ void InputModule::SetMouseButton(int button, bool down, InputSource from) {
     if (button < 0 || button >= 3) return;
     mouse_[button] = down;
     if (down) lastSource_ = from;
+    if (!down) claimed_[button] = false;
 }
 
 void InputModule::SetMousePosition(Vector2 pixels) {
@@ -133,6 +135,13 @@ void InputModule::ReleaseAll() {
     virtualButtons_.clear();
     virtualAxes_.clear();
     std::fill(std::begin(mouse_), std::end(mouse_), false);
+    std::fill(std::begin(claimed_), std::end(claimed_), false);
+}
+
+void InputModule::ClaimMouseButton(int button) {
+    if (button < 0 || button >= 3 || !mouse_[button]) return;
+    claimed_[button] = true;
+    frame_.boundMouse[button] = false;
 }
 
 void InputModule::Play(ScriptedInput script) {
@@ -161,7 +170,7 @@ bool InputModule::ButtonIn(const std::string& name, const Snapshot& s) const {
         for (const std::string& k : b.keys) {
             if (k.rfind("mouse ", 0) == 0) {
                 int i = k.back() - '0';
-                if (i >= 0 && i < 3 && s.mouse[i]) return true;
+                if (i >= 0 && i < 3 && s.boundMouse[i]) return true;
             } else if (s.keys.count(k)) {
                 return true;
             }

@@ -46,6 +46,9 @@ public:
     // Presses a virtual button for exactly one frame.
     void TapVirtualButton(const std::string& button);
     void ReleaseAll();
+    // A press that the UI took (it landed on a tap target): the named buttons bound to that mouse
+    // button do not see it until it is released, so tapping the HUD does not also slap.
+    void ClaimMouseButton(int button);
 
     void Play(ScriptedInput script);
     bool scriptDone() const { return !script_ || script_->done(); }
@@ -72,6 +75,7 @@ private:
     struct Snapshot {
         std::set<std::string> keys;
         bool mouse[3] = {false, false, false};
+        bool boundMouse[3] = {false, false, false};  // as the named buttons see it
         std::set<std::string> buttons;
     };
     bool ButtonIn(const std::string& name, const Snapshot& s) const;
@@ -82,6 +86,7 @@ private:
     // Live device state, fed at any time; frames read snapshots of it.
     std::set<std::string> keys_;
     bool mouse_[3] = {false, false, false};
+    bool claimed_[3] = {false, false, false};
     std::set<std::string> virtualButtons_;
     Snapshot frame_, prev_;
     std::set<std::string> tapped_;

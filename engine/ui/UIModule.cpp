@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManagerImpl.h"
@@ -282,6 +283,8 @@ void UIModule::Press(Vector2 position, float now) {
     pointer_.pointerPressRaycast = hit;
     SceneObject* go = hit.gameObject.get();
     pressed_ = true;
+    if (go && Engine::Current().HasModule<InputModule>())
+        Engine::Current().Module<InputModule>().ClaimMouseButton(0);
 
     SetSelectedGameObject(FindHandlerObject<Selectable>(go));
 

@@ -215,3 +215,22 @@ TEST_F(UiRoutingTest, DragTakenByAParentCancelsTheChildsClick) {
     EXPECT_EQ(Log().back(), "list.end");
     EXPECT_TRUE(sandbox.engine().Module<UIModule>().currentPointer() == nullptr);
 }
+
+TEST_F(UiRoutingTest, PressOnATapTargetIsNotAlsoAMouseBoundButton) {
+    // "Attack" is bound to mouse 0: tapping a button must not also slap, a press on the open screen must.
+    Load(Canvas("Canvas", 0, Btn("Canvas/B", "B", 0, 0, 200, 200)));
+    struct Case {
+        Vector2 point;
+        bool attack;
+    };
+    const Case cases[] = {{{500, 500}, false}, {{20, 20}, true}};
+    for (const Case& c : cases) {
+        test::PointerDown(sandbox, c.point);
+        EXPECT_EQ(Input::GetButtonDown("Attack"), c.attack) << c.point.x;
+        EXPECT_EQ(Input::GetButton("Attack"), c.attack) << c.point.x;
+        EXPECT_TRUE(Input::GetMouseButton(0)) << "the pointer itself still reads as pressed";
+        test::PointerUp(sandbox, c.point);
+        sandbox.Step();
+        EXPECT_FALSE(Input::GetButton("Attack"));
+    }
+}
