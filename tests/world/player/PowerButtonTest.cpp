@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManagerImpl.h"
@@ -206,3 +207,19 @@ TEST(PowerButtonRestartTest, TheFreeUsesLeftSurviveARestart) {
 }
 
 }  // namespace
+
+// With keys and mouse the look holds the mouse at the reticle, so the number keys press the powers.
+TEST_F(PowerButtonTest, NumberKeysPressThePowersAndTheirLabelsSaySo) {
+    auto& input = sandbox.engine().Module<engine::InputModule>();
+    input.SetKey("w", true);
+    sandbox.Step();
+    input.SetKey("w", false);
+    sandbox.Step();
+    EXPECT_EQ(Find("Powers/Speed/Label")->GetComponent<engine::Text>()->text(), "<b>3</b> Speed");
+    input.SetKey("3", true);
+    sandbox.Step();
+    input.SetKey("3", false);
+    sandbox.Step();
+    EXPECT_TRUE(Boosted());
+    EXPECT_EQ(Badge("Speed"), "1");
+}
