@@ -1,0 +1,13 @@
+#include "world/mousecage/MouseChaseRatsEvent.h"
+
+#include "core/events/KvEventManager.h"
+#include "world/mousecage/MouseChaseRat.h"
+
+using Korvane::Tools::Events::KvEventManager;
+
+MouseChaseRatsEvent MouseChaseRatsEvent::_e;
+
+void MouseChaseRatsEvent::RatDetected(MouseChaseRat* rat) {
+    _e.Rat = rat;
+    KvEventManager::TriggerEvent(_e);
+}
