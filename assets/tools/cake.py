@@ -213,7 +213,8 @@ def start_button():
     return {"name": "StartButton", "active": False, "layer": "Props",
             "transform": {"position": [W / 2 + 0.25, 0, D / 2]},
             "components": [
-                {"type": "BoxCollider", "size": [0.2, 0.16, 0.2], "center": [0, 0.36, 0]},
+                # The whole post answers the view ray, from any height the cat looks from.
+                {"type": "BoxCollider", "size": [0.22, 0.36, 0.22], "center": [0, 0.2, 0]},
                 {"type": "InteractionIcon", "icon": {"asset": "sprites/white"}},
                 {"type": "Outline", "enabled": False},
                 {"type": "MouseChaseInteractable"}],
