@@ -38,8 +38,8 @@ MATERIALS = {
 
 EFFECTS = {
     # Sparks spitting from the burning fuse, for as long as it burns.
-    "FuseSparks": {"loop": True, "duration": 1.0, "rateOverTime": 40, "burstCount": 0, "startSpeed": 0.6,
-                   "startSize": 0.025, "startLifetime": 0.35, "startColor": "#FFD860", "gravityModifier": 0.2},
+    "FuseSparks": {"loop": True, "duration": 1.0, "rateOverTime": 90, "burstCount": 0, "startSpeed": 0.9,
+                   "startSize": 0.05, "startLifetime": 0.45, "startColor": "#FFE040", "gravityModifier": 0.4},
     # The explosion: a big orange burst thrown forward, towards the stand point.
     "CakeBlast": {"burstCount": 160, "maxParticles": 300, "startSpeed": 3.5, "startSize": 0.16,
                   "startLifetime": 0.8, "startColor": "#FF7A1A", "duration": 0.8, "spread": 0.6,

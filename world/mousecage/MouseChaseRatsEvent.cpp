@@ -6,6 +6,7 @@
 using Korvane::Tools::Events::KvEventManager;
 
 MouseChaseRatsEvent MouseChaseRatsEvent::_e;
+const KvRunStatics::Entry MouseChaseRatsEvent::_runReset{[] { _e = MouseChaseRatsEvent{}; }};
 
 void MouseChaseRatsEvent::RatDetected(MouseChaseRat* rat) {
     _e.Rat = rat;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/KvRunStatics.h"
 #include "engine/object/Ref.h"
 
 class MouseChaseRat;
@@ -12,4 +13,6 @@ struct MouseChaseRatsEvent {
 
 private:
     static MouseChaseRatsEvent _e;
+    // The record keeps the last mouse named; a new run starts with none.
+    static const KvRunStatics::Entry _runReset;
 };

@@ -155,6 +155,8 @@ TEST_F(ShippedCakePrank, LitItBlowsUpInHerFaceAndComesBackAfterHerChase) {
     EXPECT_FALSE(CakeReachable());
     ASSERT_NE(FuseEffect(), nullptr);
     EXPECT_TRUE(FuseEffect()->isPlaying());
+    sandbox.Step(20);
+    EXPECT_GT(FuseEffect()->particleCount(), 0) << "sparks fly from the fuse";
     EXPECT_TRUE(cake->fuseSoundSource->audioSource->isPlaying());
     EXPECT_EQ(grannyRecords.Count(CakeGrannyEvents::MoveGrannyToCake), 1);
     // She is put at the set point and walks to the cake's stand point.
