@@ -11,8 +11,23 @@
 #include "world/granny/AiAgent.h"
 #include "world/weapons/GrannyTrapDetector.h"
 #include "world/props/Pickable.h"
+#include "world/cake/CakeGranny.h"
+#include "world/cake/CakeInteractable.h"
+#include "world/mousecage/MouseCage.h"
+#include "world/mousecage/MouseChaseRatsEvent.h"
 
 using Korvane::Tools::Events::RegisterEvent;
+
+// Counts the mouse cage's catches while the demo plays.
+struct DemoMouseCatches : Korvane::Tools::Events::IKvEventListener<MouseChaseRatsEvent> {
+    DemoMouseCatches() { RegisterEvent::KvEventStartListening<MouseChaseRatsEvent>(this); }
+    ~DemoMouseCatches() override { RegisterEvent::KvEventStopListening<MouseChaseRatsEvent>(this); }
+    void OnKvEvent(MouseChaseRatsEvent e) override {
+        if (e.Rat) ++count;
+    }
+    int count = 0;
+    int reported = 0;
+};
 
 DemoObserver::DemoObserver() {
     RegisterEvent::KvEventStartListening<PlayerInteractionsEvent>(this);
@@ -151,7 +166,34 @@ void DemoObserver::WatchTraps() {
     }
 }
 
+// The cake prank: lit, the granny blasted, the cake back after her chase or a give-up.
+void DemoObserver::WatchCake() {
+    auto* cake = engine::FindObjectOfType<CakeInteractable>();
+    const bool lit = cake && cake->isActive();
+    if (lit && !cakeLit_) Record("cake lit", "lit the birthday cake");
+    if (!lit && cakeLit_) Record("cake back", "the birthday cake came back");
+    cakeLit_ = lit;
+    auto* granny = engine::FindObjectOfType<CakeGranny>();
+    const bool blasted = granny && granny->isBlasted();
+    if (blasted && !grannyBlasted_) Record("granny blasted", "the cake blew up in the granny's face");
+    grannyBlasted_ = blasted;
+}
+
+// The mouse cage: opened by its start button, each mouse caught, closed again.
+void DemoObserver::WatchCage() {
+    if (!mouseCatches_) mouseCatches_ = std::make_shared<DemoMouseCatches>();
+    auto* cage = engine::FindObjectOfType<MouseCage>();
+    const bool open = cage && cage->isOpen();
+    if (open && !cageOpen_) Record("cage open", "opened the mouse cage");
+    for (; mouseCatches_->reported < mouseCatches_->count; ++mouseCatches_->reported)
+        Record("mouse caught", "caught a mouse from the cage");
+    if (!open && cageOpen_) Record("cage closed", "the mouse cage closed");
+    cageOpen_ = open;
+}
+
 void DemoObserver::AfterFrame() {
+    WatchCake();
+    WatchCage();
     WatchAds();
     WatchTraps();
     WatchGranny();

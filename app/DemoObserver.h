@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ private:
     void WatchFish();
     void WatchAds();
     void WatchTraps();
+    void WatchCake();
+    void WatchCage();
 
     std::set<std::string> facts_;
     std::vector<std::string> events_;
@@ -56,6 +59,11 @@ private:
     bool paused_ = false;
     std::string showingAd_;
     int trapPoll_ = 0;
+    bool cakeLit_ = false;
+    bool grannyBlasted_ = false;
+    bool cageOpen_ = false;
+    // Hears the cage's catches, which no state shows for long enough to poll.
+    std::shared_ptr<struct DemoMouseCatches> mouseCatches_;
     int fishAtStart_ = -1;
     int fish_ = 0;
     float levelAtStart_ = -1.0f;

@@ -89,6 +89,11 @@ def main():
         "mg_rat_squeak": tone([1800, 2200, 1600], 0.15, volume=0.3, decay=12, sweep=1.0),
         "mg_rat_catch": noise(0.12, volume=0.4, decay=25, seed=8),
         "mg_ring_pass": tone([g * 2, c * 4], 0.3, decay=5, sweep=0.4),
+        "cake_fuse": noise(1.0, volume=0.18, decay=0.3, seed=11),
+        "cake_birthday": melody([g, g, a, g, c * 2, 494, g, g, a, g, d * 2, c * 2], 0.22),
+        "cake_blast": noise(0.9, volume=0.8, decay=4.5, seed=12),
+        "cage_mouse_squeak": tone([2000, 2600, 1900], 0.16, volume=0.3, decay=11, sweep=1.2),
+        "cage_mouse_catch": tone([g * 2, c * 4], 0.2, volume=0.3, decay=9),
     }
     for name, samples in clips.items():
         write(name, samples)

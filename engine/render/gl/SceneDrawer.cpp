@@ -261,6 +261,8 @@ void SceneDrawer::DrawOutlines(const glm::mat4& viewProjection, const std::vecto
 
 void SceneDrawer::DrawParticles(const Camera& camera, const glm::mat4& viewProjection, int mask) {
     Vector3 right = camera.transform()->right(), up = camera.transform()->up();
+    // Billboards face the camera whatever winding the last mesh left for culling.
+    glDisable(GL_CULL_FACE);
     quads_.Begin(viewProjection);
     for (ParticleSystem* ps : FindObjectsOfType<ParticleSystem>()) {
         if (!ps->enabled() || ps->particles().empty() || !InMask(mask, ps->gameObject()->layer())) continue;

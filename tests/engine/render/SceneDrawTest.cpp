@@ -145,6 +145,23 @@ TEST_F(SceneDrawTest, ParticlesAreDrawnAsBillboards) {
     EXPECT_GT(green, 20);
 }
 
+// A scene has meshes drawn before its particles, and the last mesh leaves back-face culling on:
+// billboards must not be culled by it (sparks, blasts and hit effects in the house).
+TEST_F(SceneDrawTest, ParticlesAreDrawnAfterCulledMeshes) {
+    Load(
+        R"(, {"name": "Box", "transform": {"position": [1.5, 0.5, 0], "scale": [0.4, 0.4, 0.4]},
+              "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": [{"asset": "materials/cat"}]}]},
+            {"name": "Sparks", "transform": {"position": [-1, 0, 0]},
+             "components": [{"type": "ParticleSystem", "playOnAwake": true, "burstCount": 40,
+              "startSize": 0.4, "startSpeed": 0.5, "startColor": "#00FF00", "gravityModifier": 0}]})");
+    sandbox.Step(2);
+    const CapturedFrame& f = DrawFrame();
+    int green = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) green += f.At(x, y).g > 0.5f && f.At(x, y).r < 0.3f ? 1 : 0;
+    EXPECT_GT(green, 20);
+}
+
 TEST_F(SceneDrawTest, WithoutACameraTheScreenIsCleared) {
     sandbox.LoadSceneJson(R"({"objects": [{"name": "Box", "components": [{"type": "MeshRenderer"}]}]})");
     EXPECT_LT(Distance(DrawFrame().At(kWidth / 2, kHeight / 2), gl::SceneDrawer::kNoCamera), 0.02f);
