@@ -396,7 +396,7 @@ def window():
             "children": buttons}
     win = {"name": "Window", "active": False,
            "transform": {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-           "components": [image("#1F2433E6"), {"type": "KvCharacterSelectionPanel", "panelObject": {"ref": WINDOW}}],
+           "components": [image("#1F2433"), {"type": "KvCharacterSelectionPanel", "panelObject": {"ref": WINDOW}}],
            "children": [label("<b>Wardrobe</b>", 56, name="Title", pos=(0, 430), box=(600, 80)),
                         {"name": "Points", "transform": rect((-330, 430), (260, 60)),
                          "components": [{"type": "Text", "text": "0", "fontSize": 36, "color": "#FFE08A",
@@ -625,7 +625,12 @@ def game_objects():
               "onEnd": [{"target": {"ref": f"Canvas/Tips/Tip{i + 1}"}, "method": "SetActive", "argument": False}]}]}
              for i in range(len(TUTORIAL))]},
         {"name": "Clips", "components": [{"type": "KvClipsContainer"}]},
-        {"name": "Ads", "components": [{"type": "KvAdsManager"}]},
+        # The framework's ads layer, for the rewarded videos the watch-ads buttons ask for; no banner,
+        # app-open or interstitial ads cover the sample.
+        {"name": "Ads", "components": [{"type": "KvAdsManager", "bannerAdSettings": {"isEnabled": False},
+                                        "appOpenAdSettings": {"isEnabled": False},
+                                        "mrecAdSettings": {"isEnabled": False},
+                                        "interstitialAdSettings": {"isEnabled": False}}]},
         mouse_level(), follow_cam(), yarn_balls(), treats(),
     ]
 

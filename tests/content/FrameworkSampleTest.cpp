@@ -118,12 +118,17 @@ TEST_F(FrameworkSampleTest, BrowsingCharactersOffersBuyOrSelectAndHidesTabsTheyL
     EXPECT_FALSE(Shown(kWindow + "/Tabs/TabHair"));
     EXPECT_TRUE(Shown(kWindow + "/Tabs/TabPacks"));
 
-    // Two watched advertisements buy Robo; then it can be played.
+    // Two watched advertisements buy Robo; then it can be played. Each press asks for a rewarded video
+    // and only its reward, at the end of the video, counts.
+    sandbox->StepSeconds(4.0f);  // the ads layer starts and loads a video
     Press(page + "/Buy");
+    EXPECT_EQ(Label(page + "/Buy/Count"), "2 ads to go") << "nothing counts before the video ends";
+    ASSERT_TRUE(sandbox->StepUntil([&] { return Label(page + "/Buy/Count") == "1 ads to go"; }, 60 * 30));
     EXPECT_TRUE(Manager()->LoadedCharacterData()->IsLocked());
-    EXPECT_EQ(Label(page + "/Buy/Count"), "1 ads to go");
+    sandbox->StepSeconds(3.0f);  // the next video loads
     Press(page + "/Buy");
-    EXPECT_FALSE(Manager()->LoadedCharacterData()->IsLocked());
+    ASSERT_TRUE(sandbox->StepUntil([&] { return !Manager()->LoadedCharacterData()->IsLocked(); }, 60 * 30));
+    sandbox->Step(3);
     EXPECT_FALSE(Shown(page + "/Buy"));
     ASSERT_TRUE(Shown(page + "/Select"));
     EXPECT_EQ(Manager()->SelectedPlayerData()->Id(), 1);
