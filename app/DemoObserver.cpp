@@ -6,6 +6,11 @@
 #include "engine/sdk/SdkModule.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
+#include "framework/characters/KvCharacterManager.h"
+#include "framework/flow/KvLevelManager.h"
+#include "framework/kits/KvLeaderBoard.h"
+#include "framework/quests/KvQuestManager.h"
+#include "framework/sample/KvFrameworkSample.h"
 #include "services/economy/PlayerPrefManager.h"
 #include "progression/tasks/Task.h"
 #include "world/granny/AiAgent.h"
@@ -34,6 +39,11 @@ DemoObserver::DemoObserver() {
     RegisterEvent::KvEventStartListening<GrannyRunAlertUIEvent>(this);
     RegisterEvent::KvEventStartListening<TaskEvent>(this);
     RegisterEvent::KvEventStartListening<PlayerSleepEvent>(this);
+    RegisterEvent::KvEventStartListening<KvLevelStateEvent>(this);
+    RegisterEvent::KvEventStartListening<Korvane::Systems::Quest::KvQuestManagerEvent>(this);
+    RegisterEvent::KvEventStartListening<KvCharacterManagerEvent>(this);
+    KvLevelManager::onLevelComplete.AddListener({this, &DemoObserver::OnFrameworkLevelWon});
+    KvLevelManager::onLevelFailed.AddListener({this, &DemoObserver::OnFrameworkLevelFailed});
 }
 
 DemoObserver::~DemoObserver() {
@@ -41,6 +51,11 @@ DemoObserver::~DemoObserver() {
     RegisterEvent::KvEventStopListening<GrannyRunAlertUIEvent>(this);
     RegisterEvent::KvEventStopListening<TaskEvent>(this);
     RegisterEvent::KvEventStopListening<PlayerSleepEvent>(this);
+    RegisterEvent::KvEventStopListening<KvLevelStateEvent>(this);
+    RegisterEvent::KvEventStopListening<Korvane::Systems::Quest::KvQuestManagerEvent>(this);
+    RegisterEvent::KvEventStopListening<KvCharacterManagerEvent>(this);
+    KvLevelManager::onLevelComplete.RemoveListener({this, &DemoObserver::OnFrameworkLevelWon});
+    KvLevelManager::onLevelFailed.RemoveListener({this, &DemoObserver::OnFrameworkLevelFailed});
 }
 
 void DemoObserver::Record(const std::string& fact, const std::string& text) {
@@ -199,4 +214,110 @@ void DemoObserver::AfterFrame() {
     WatchGranny();
     WatchTime();
     WatchFish();
+    WatchFramework();
+}
+
+// ---- the framework sample scene ----
+// Read without creating anything: the framework's singletons are looked up, never made, so other
+// scenes' demos see none of this.
+
+namespace {
+std::string ShortName(const engine::Object* asset) {
+    if (!asset) return "";
+    const std::string& name = asset->name();
+    const size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+}  // namespace
+
+void DemoObserver::OnKvEvent(KvLevelStateEvent e) {
+    if (e.State == KvLevelState::Progress) Record("framework level started", "started a level of the framework sample");
+}
+
+void DemoObserver::OnFrameworkLevelWon() {
+    Record("framework level won", "pounced on the mouse: level won");
+}
+
+void DemoObserver::OnFrameworkLevelFailed() {
+    Record("framework level failed", "the mouse got away: level failed");
+}
+
+void DemoObserver::WatchFramework() {
+    const auto& entry = KvLeaderBoard::LastComposedEntry();
+    if (entry && entry->score != leaderboardScore_) {
+        leaderboardScore_ = entry->score;
+        Record("framework leaderboard updated",
+               "the leaderboard entry now holds " + std::to_string(entry->score) + " win(s)");
+    }
+    if (auto* level = engine::FindObjectOfType<KvSampleMouseLevel>()) {
+        if (level->Running() && level->InReach()) facts_.insert("framework mouse in reach");
+    }
+}
+
+void DemoObserver::OnKvEvent(Korvane::Systems::Quest::KvQuestManagerEvent) {
+    auto* manager = engine::FindObjectOfType<Korvane::Systems::Quest::KvQuestManager>();
+    if (!manager) return;
+    for (const auto& quest : manager->activeQuests) {
+        if (!quest) continue;
+        float sum = 0.0f;
+        for (const auto& objective : quest->objectives) {
+            if (objective) sum += objective->currentProgress;
+        }
+        const int percent = quest->objectives.empty()
+                                ? 0
+                                : static_cast<int>(100.0f * sum / static_cast<float>(quest->objectives.size()) + 0.5f);
+        auto seen = quests_.find(quest->id);
+        if (seen == quests_.end()) {
+            quests_[quest->id] = {percent, quest->isClaimed};
+            continue;
+        }
+        if (percent > seen->second.first) {
+            Record("framework quest progressed",
+                   "the quest '" + quest->title + "' is " + std::to_string(percent) + "% done");
+        }
+        if (quest->isClaimed && !seen->second.second) {
+            Record("framework quest claimed", "claimed the quest '" + quest->title + "'");
+        }
+        seen->second = {percent, quest->isClaimed};
+    }
+}
+
+void DemoObserver::OnKvEvent(KvCharacterManagerEvent e) {
+    if (e.Event != KvCharacterManagerEvents::RefreshUI && e.Event != KvCharacterManagerEvents::SyncData) return;
+    auto* manager = engine::FindObjectOfType<KvCharacterManager>();
+    if (!manager) return;
+    for (const auto& character : manager->charactersData) {
+        if (!character) continue;
+        const std::string name = ShortName(character.get());
+        auto seen = adsToGo_.find(name);
+        if (seen != adsToGo_.end() && character->AdCountToUnlock() < seen->second) {
+            Record("framework ad counted", "a watched ad counted for " + name + ": " +
+                                               std::to_string(character->AdCountToUnlock()) + " to go");
+        }
+        adsToGo_[name] = character->AdCountToUnlock();
+    }
+    if (e.Event != KvCharacterManagerEvents::RefreshUI) return;
+    const std::string previewed = ShortName(manager->LoadedCharacterData());
+    const std::string selected = ShortName(manager->SelectedPlayerData());
+    std::set<std::string> unlocked;
+    for (const auto& character : manager->charactersData) {
+        if (character && !character->IsLocked()) unlocked.insert(ShortName(character.get()));
+    }
+    if (!wardrobeSeen_) {
+        wardrobeSeen_ = true;
+        unlocked_ = unlocked;
+        selected_ = selected;
+    }
+    if (!previewed.empty() && previewed != previewed_) {
+        Record("framework character previewed", "previewed the " + previewed + " character");
+    }
+    for (const std::string& name : unlocked) {
+        if (!unlocked_.count(name)) Record("framework character bought", "bought the " + name + " character");
+    }
+    if (!selected.empty() && selected != selected_) {
+        Record("framework character selected", "selected the " + selected + " character");
+    }
+    previewed_ = previewed;
+    selected_ = selected;
+    unlocked_ = unlocked;
 }

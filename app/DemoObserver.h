@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <map>
+#include <utility>
+
 #include "core/events/IKvEventListener.h"
+#include "framework/characters/KvCharacterManagerEvent.h"
+#include "framework/flow/KvLevelStateEvent.h"
+#include "framework/quests/KvQuestManagerEvent.h"
 #include "progression/tasks/TaskEvent.h"
 #include "world/granny/AiStateEnum.h"
 #include "world/granny/GrannyRunAlertUIEvent.h"
@@ -18,7 +24,10 @@
 class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInteractionsEvent>,
                      public Korvane::Tools::Events::IKvEventListener<GrannyRunAlertUIEvent>,
                      public Korvane::Tools::Events::IKvEventListener<TaskEvent>,
-                     public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent> {
+                     public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<KvLevelStateEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<Korvane::Systems::Quest::KvQuestManagerEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent> {
 public:
     DemoObserver();
     ~DemoObserver() override;
@@ -40,6 +49,10 @@ public:
     void OnKvEvent(GrannyRunAlertUIEvent e) override;
     void OnKvEvent(TaskEvent e) override;
     void OnKvEvent(PlayerSleepEvent e) override;
+    // The framework sample scene: its level flow, quests and wardrobe.
+    void OnKvEvent(KvLevelStateEvent e) override;
+    void OnKvEvent(Korvane::Systems::Quest::KvQuestManagerEvent e) override;
+    void OnKvEvent(KvCharacterManagerEvent e) override;
 
 private:
     void Record(const std::string& fact, const std::string& text);
@@ -50,6 +63,9 @@ private:
     void WatchTraps();
     void WatchCake();
     void WatchCage();
+    void WatchFramework();
+    void OnFrameworkLevelWon();
+    void OnFrameworkLevelFailed();
 
     std::set<std::string> facts_;
     std::vector<std::string> events_;
@@ -68,4 +84,13 @@ private:
     int fish_ = 0;
     float levelAtStart_ = -1.0f;
     float level_ = 0.0f;
+    // Framework sample: the leaderboard score last seen, each quest's (percent, claimed) and the
+    // wardrobe's previewed and selected characters and the unlocked ones.
+    int leaderboardScore_ = -1;
+    std::map<int, std::pair<int, bool>> quests_;
+    std::string previewed_;
+    std::string selected_;
+    std::set<std::string> unlocked_;
+    std::map<std::string, int> adsToGo_;
+    bool wardrobeSeen_ = false;
 };

@@ -396,7 +396,7 @@ def window():
             "children": buttons}
     win = {"name": "Window", "active": False,
            "transform": {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-           "components": [image("#1F2433E6"), {"type": "KvCharacterSelectionPanel", "panelObject": {"ref": WINDOW}}],
+           "components": [image("#1F2433"), {"type": "KvCharacterSelectionPanel", "panelObject": {"ref": WINDOW}}],
            "children": [label("<b>Wardrobe</b>", 56, name="Title", pos=(0, 430), box=(600, 80)),
                         {"name": "Points", "transform": rect((-330, 430), (260, 60)),
                          "components": [{"type": "Text", "text": "0", "fontSize": 36, "color": "#FFE08A",
@@ -510,11 +510,334 @@ def profile_button():
     return b
 
 
+# ---- the level flow with its panels, the tiny mouse level, quests, leaderboard, settings, tutorial ----
+# Everything below stands on the right half (under the wardrobe window when it is open) or opens as a
+# panel; the 3D level is on the floor to the right of the puppets.
+
+LEVEL = "Level"
+FLOW = "Canvas/Flow"
+
+
+def ring(name, colour, pos, size, active=True):
+    return part(name, "Cylinder", colour, pos, [size, 0.01, size], active=active)
+
+
+def mouse_level():
+    """The 3D level: two burrows, a mouse on a Bezier curve between them, the reach ring."""
+    mouse = {"name": "Mouse", "transform": {"position": [1.4, 0.08, -0.8]},
+             "components": [{"type": "KvBezierCurve", "usePhysics": False, "duration": 2.4}],
+             "children": [part("Body", "Sphere", "#8E8E96", [0, 0.04, 0], [0.26, 0.16, 0.36]),
+                          part("EarLeft", "Sphere", "#F2B8C6", [-0.07, 0.14, -0.12], [0.08, 0.08, 0.03]),
+                          part("EarRight", "Sphere", "#F2B8C6", [0.07, 0.14, -0.12], [0.08, 0.08, 0.03]),
+                          part("Tail", "Cylinder", "#F2B8C6", [0, 0.02, 0.26], [0.02, 0.12, 0.02], [90, 0, 0]),
+                          {"name": "CamAnchor", "transform": {"position": [0.0, 1.1, -1.5]}}]}
+    points = [{"name": n, "transform": {"position": pos}} for n, pos in
+              [("BurrowA", [1.4, 0.08, -0.8]), ("BurrowB", [3.9, 0.08, -0.8]),
+               ("Bend1", [2.2, 0.08, -2.2]), ("Bend2", [3.1, 0.08, 0.6])]]
+    return {"name": "MouseLevel",
+            "components": [{"type": "KvSampleMouseLevel", "mouse": {"ref": "MouseLevel/Mouse", "component": "KvBezierCurve"},
+                            "burrowA": {"ref": "MouseLevel/BurrowA"}, "burrowB": {"ref": "MouseLevel/BurrowB"},
+                            "bendsAtoB": [{"ref": "MouseLevel/Bend1"}, {"ref": "MouseLevel/Bend2"}],
+                            "reachRing": {"ref": "MouseLevel/Ring"}, "inReachMark": {"ref": "MouseLevel/Ring/InReach"},
+                            "timerText": {"ref": FLOW + "/Hud/Timer", "component": "Text"},
+                            "reachRadius": 0.55, "runSeconds": 2.4, "timeLimit": 10}],
+            "children": [part("HoleA", "Cylinder", "#2B1D0E", [1.4, 0.005, -0.8], [0.4, 0.01, 0.4]),
+                         part("HoleB", "Cylinder", "#2B1D0E", [3.9, 0.005, -0.8], [0.4, 0.01, 0.4]),
+                         {"name": "Ring", "transform": {"position": [2.65, 0.006, -0.8]},
+                          "children": [part("Band", "Cylinder", "#F2C94C", [0, 0, 0], [1.1, 0.01, 1.1]),
+                                       part("Inner", "Cylinder", "#6B5A48", [0, 0.002, 0], [0.9, 0.01, 0.9]),
+                                       part("InReach", "Cylinder", "#3EC46D", [0, 0.004, 0], [0.86, 0.01, 0.86],
+                                            active=False)]},
+                         mouse] + points}
+
+
+def follow_cam():
+    """A second camera in a corner of the screen that follows the mouse (the camera kit's rig)."""
+    return {"name": "FollowCam", "transform": {"position": [1.4, 1.2, -2.3]},
+            "components": [{"type": "Camera", "backgroundColor": "#3A2B55", "fieldOfView": 50, "depth": 1,
+                            "viewport": [0.53, 0.60, 0.21, 0.22]},
+                           {"type": "KvRigCamera", "fieldOfView": 50,
+                            "follow": {"ref": "MouseLevel/Mouse/CamAnchor"}, "lookAt": {"ref": "MouseLevel/Mouse"}},
+                           {"type": "CinematicCamera", "rigCamera": {"ref": "FollowCam", "component": "KvRigCamera"}}]}
+
+
+def yarn_balls():
+    """Selectable toys: a tap picks one (the click-to-select kit) and its ring lights up."""
+    balls = []
+    for i, (x, colour) in enumerate([(0.0, "#E84393"), (0.45, "#5FA8D3"), (0.9, "#F2A93B")]):
+        name = f"Yarn{i + 1}"
+        path = f"Toys/{name}"
+        balls.append({"name": name, "tag": "Selectable", "transform": {"position": [x, 0.16, 1.3]},
+                      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": [material(colour)]},
+                                     {"type": "SphereCollider", "radius": 0.5},
+                                     {"type": "KvSelectableObject",
+                                      "selectionObjects": {"ref": path, "component": "KvSelectionObjects"}},
+                                     {"type": "KvSelectionObjects", "selectionObjects": [{"ref": path + "/Picked"}]}],
+                      "transform_scale": None,
+                      "children": [ring("Picked", "#FFE08A", [0, -0.5, 0], 1.6, active=False)]})
+        balls[-1]["transform"]["scale"] = [0.3, 0.3, 0.3]
+        del balls[-1]["transform_scale"]
+    return {"name": "Toys", "components": [{"type": "KvSampleSelectRelay"}], "children": balls}
+
+
+def treats():
+    write("templates/framework/TreatFish.json",
+          {"name": "TreatFish", "children": [part("Fish", "Capsule", "#FF8A3D", [0, 0.07, 0], [0.1, 0.14, 0.06], [0, 0, 90]),
+                                              part("Tail", "Box", "#FF8A3D", [0.17, 0.07, 0], [0.06, 0.1, 0.02])]})
+    write("templates/framework/TreatCheese.json",
+          {"name": "TreatCheese", "children": [part("Cheese", "Box", "#F2C94C", [0, 0.06, 0], [0.16, 0.12, 0.12])]})
+    return {"name": "TreatSpawner", "transform": {"position": [0.5, 0, 3.0]},
+            "components": [{"type": "KvSampleTreatSpawner", "radius": 0.9, "maxTreats": 6,
+                            "templatesToSpawn": [{"asset": "templates/framework/TreatFish"},
+                                                 {"asset": "templates/framework/TreatCheese"}]}],
+            "children": [ring("Mat", "#7E6B8F", [0, 0.004, 0], 2.0)]}
+
+
+def panel_box(name, path, pos, size, title, children, colour="#1F2433F2", active=False):
+    return {"name": name, "active": active, "transform": rect(pos, size),
+            "components": [image(colour)],
+            "children": [label(title, 46, pos=(0, size[1] / 2 - 50), box=(size[0] - 40, 70), name="Title")] + children}
+
+
+def game_objects():
+    return [
+        {"name": "FrameworkGame", "components": [
+            {"type": "KvSampleGameSettings", "gameplaySceneName": "FrameworkSample", "hasLeaderboard": True}]},
+        {"name": LEVEL, "components": [
+            {"type": "KvLevelManager", "levelLoadDelay": 1.0, "levelCompleteDelay": 1.0, "levelFailedDelay": 1.0,
+             "PointsOnLevelCompletion": 25,
+             "goToHomeSettings": {"HomeSceneName": "FrameworkSample", "LoadFromLoadingScreen": True}},
+            {"type": "KvGameplayUIManager",
+             "levelCompletePanel": {"ref": FLOW + "/Complete", "component": "KvLevelCompletePanel"},
+             "levelFailedPanel": {"ref": FLOW + "/Failed", "component": "KvLevelFailedPanel"},
+             "levelDrawPanel": {"ref": FLOW + "/Failed", "component": "KvLevelFailedPanel"}},
+            {"type": "KvUIManager", "mainMenu": {"ref": FLOW + "/Menu", "component": "KvMainMenu"},
+             "leaderBoard": {"ref": FLOW + "/Board", "component": "KvLeaderBoard"}}]},
+        {"name": "Quests", "components": [
+            {"type": "KvQuestManager", "autoLoadQuests": False,
+             "totalQuests": [{"asset": "framework/Quests/" + q["file"]} for q in QUESTS]}]},
+        {"name": "Tutorial", "components": [
+            {"type": "KvTutorialManager", "tutorials": [{"ref": f"Tutorial/Step{i + 1}", "component": "KvTutorial"}
+                                                        for i in range(len(TUTORIAL))]}],
+         "children": [{"name": f"Step{i + 1}", "components": [
+             {"type": "KvTutorial",
+              "onExecute": [{"target": {"ref": f"Canvas/Tips/Tip{i + 1}"}, "method": "SetActive", "argument": True}],
+              "onEnd": [{"target": {"ref": f"Canvas/Tips/Tip{i + 1}"}, "method": "SetActive", "argument": False}]}]}
+             for i in range(len(TUTORIAL))]},
+        {"name": "Clips", "components": [{"type": "KvClipsContainer"}]},
+        # The framework's ads layer, for the rewarded videos the watch-ads buttons ask for; no banner,
+        # app-open or interstitial ads cover the sample.
+        {"name": "Ads", "components": [{"type": "KvAdsManager", "bannerAdSettings": {"isEnabled": False},
+                                        "appOpenAdSettings": {"isEnabled": False},
+                                        "mrecAdSettings": {"isEnabled": False},
+                                        "interstitialAdSettings": {"isEnabled": False}}]},
+        mouse_level(), follow_cam(), yarn_balls(), treats(),
+    ]
+
+
+# ---- quests: data assets, trackers and the row template ----
+
+QUESTS = [
+    {"file": "CatchTheMouse", "id": 101, "title": "Mouse hunter", "description": "Catch the mouse once",
+     "objective": "Pounce on the mouse in the ring", "counts": "LevelWins", "target": 1, "points": 50},
+    {"file": "TreatTime", "id": 102, "title": "Treat time", "description": "Drop three treats on the mat",
+     "objective": "Spawn three treats", "counts": "TreatsSpawned", "target": 3, "points": 20},
+]
+
+
+def write_quests():
+    for q in QUESTS:
+        base = "framework/Quests/" + q["file"]
+        write(f"templates/framework/Trackers/{q['file']}.json",
+              {"name": q["file"] + "Tracker",
+               "components": [{"type": "KvSampleCountTracker", "counts": q["counts"], "target": q["target"]}]})
+        write(f"framework/Quests/Objectives/{q['file']}.json",
+              {"type": "KvQuestObjectiveSo", "quest": {"asset": base}, "id": 1,
+               "objectiveDescription": q["objective"],
+               "progressTracker": {"asset": f"templates/framework/Trackers/{q['file']}"}})
+        write(f"framework/Quests/Rewards/{q['file']}.json", {"type": "KvPointsReward", "points": q["points"]})
+        write(base + ".json",
+              {"type": "KvQuestSo", "id": q["id"], "title": q["title"], "description": q["description"],
+               "isActive": True, "objectives": [{"asset": f"framework/Quests/Objectives/{q['file']}"}],
+               "rewardsOnCompletion": [{"asset": f"framework/Quests/Rewards/{q['file']}"}]})
+    text = lambda name, pos, box, size, colour="#FFFFFF": {
+        "name": name, "transform": rect(pos, box),
+        "components": [{"type": "Text", "text": "", "fontSize": size, "color": colour, "raycastTarget": False}]}
+    write("templates/framework/QuestRow.json", {
+        "name": "QuestRow", "transform": rect((0, 0), (660, 130), anchor=(0.5, 1), pivot=(0.5, 1)),
+        "components": [image("#2E3446", raycast=False),
+                       {"type": "KvQuestUI", "title": {"ref": "Title", "component": "Text"},
+                        "description": {"ref": "Description", "component": "Text"},
+                        "progressSlider": {"ref": "Bar/Fill", "component": "Image"},
+                        "objectives": [{"text": {"ref": "Objective", "component": "Text"}}],
+                        "goButton": {"ref": "Go", "component": "KvQuestGoButton"},
+                        "claimButton": {"ref": "Claim", "component": "KvQuestClaimButton"},
+                        "pointsRewardHolder": {"ref": "Points"},
+                        "pointsRewardText": {"ref": "Points", "component": "KvCostText"}}],
+        "children": [text("Title", (-120, 38), (400, 44), 34, "#FFE08A"),
+                     text("Description", (-120, 0), (400, 36), 26),
+                     text("Objective", (-120, -32), (400, 30), 22, "#C8D0E0"),
+                     {"name": "Bar", "transform": rect((-120, -56), (400, 12)),
+                      "components": [image("#3A3F4E", raycast=False)],
+                      "children": [{"name": "Fill", "transform": stretch(),
+                                    "components": [{"type": "Image", "sprite": {"asset": "sprites/white"},
+                                                    "color": "#3EC46D", "imageType": "Filled",
+                                                    "fillMethod": "Horizontal", "fillAmount": 0,
+                                                    "raycastTarget": False}]}]},
+                     {"name": "Points", "transform": rect((150, 38), (160, 40)),
+                      "components": [{"type": "Text", "text": "", "fontSize": 28, "color": "#FFE08A",
+                                      "raycastTarget": False}, {"type": "KvCostText", "suffix": " pts"}]},
+                     button("Claim", "Claim", (240, -20), (150, 70), "#3E9B4F", [{"type": "KvQuestClaimButton"}], 32),
+                     button("Go", "Go", (240, -20), (150, 70), "#5FA8D3", [{"type": "KvQuestGoButton"}], 32)]})
+
+
+TUTORIAL = ["1/3  Press <b>Play</b>, then <b>Pounce!</b> while the mouse is in the yellow ring",
+            "2/3  <b>Quests</b> pay points: claim them when done",
+            "3/3  Open the <b>Wardrobe</b> to buy and dress a cat"]
+
+
+def tips():
+    children = []
+    for i, text in enumerate(TUTORIAL):
+        path = f"Canvas/Tips/Tip{i + 1}"
+        kids = [label(text, 30, pos=(0, 30), box=(860, 70), name="Text"),
+                button("Next", "Next" if i < len(TUTORIAL) - 1 else "Got it", (330, -40), (170, 66), "#3E9B4F",
+                       [{"type": "KvTutorialButton", "buttonAction": 0}], 30)]
+        if i > 0:
+            kids.append(button("Back", "Back", (140, -40), (170, 66), "#5FA8D3",
+                               [{"type": "KvTutorialButton", "buttonAction": 1}], 30))
+        children.append({"name": f"Tip{i + 1}", "active": False, "transform": rect((0, 0), (900, 170)),
+                         "components": [image("#1F2433F2")], "children": kids})
+    return {"name": "Tips", "transform": rect((-40, 170), (900, 170)), "children": children}
+
+
+def toggle(name, cls, y, text):
+    path = f"{FLOW}/Settings/View/{name}"
+    return {"name": name, "transform": rect((110, y), (150, 60)),
+            "components": [image("#3A3F4E"), {"type": "Button"},
+                           {"type": cls, "knobRt": {"ref": path + "/Knob", "component": "RectTransform"},
+                            "offLocalPosition": [-40, 0], "onLocalPosition": [40, 0],
+                            "onBg": {"ref": path + "/On", "component": "Image"},
+                            "offBg": {"ref": path + "/Off", "component": "Image"}}],
+            "children": [{"name": "On", "transform": stretch(), "components": [image("#3EC46D", raycast=False)]},
+                         {"name": "Off", "active": False, "transform": stretch(),
+                          "components": [image("#8A8F9E", raycast=False)]},
+                         {"name": "Knob", "transform": rect((40, 0), (60, 56)),
+                          "components": [image("#FAFAFA", raycast=False)]},
+                         label(text, 32, pos=(-250, 0), box=(300, 50), name="Caption")]}
+
+
+def switch_button(name, text, cls, y):
+    path = f"{FLOW}/Settings/View/{name}"
+    b = button(name, text, (0, y), (560, 70), "#7E6B8F", [{"type": cls}], 28)
+    b["fields"]["Button"] = {"onClick": [{"target": {"ref": path, "component": cls}, "method": "Switch",
+                                          "argument": True}]}
+    return b
+
+
+def flow_ui():
+    """The level flow's screens: home menu, HUD, complete, failed, leaderboard, quests, settings."""
+    board = FLOW + "/Board"
+    menu = {"name": "Menu", "components": [{"type": "KvMainMenu", "panelObject": {"ref": FLOW + "/Home"}}]}
+    home = {"name": "Home", "transform": rect((560, -50), (600, 270)), "components": [image("#1F2433D0")],
+            "children": [label("<b>Catch the mouse</b>", 46, pos=(0, 95), box=(580, 64), name="Title"),
+                         {"name": "Level", "transform": rect((0, 40), (580, 46)),
+                          "components": [{"type": "Text", "text": "", "fontSize": 36, "color": "#FFE08A",
+                                          "raycastTarget": False},
+                                         {"type": "KvLevelInfo", "levelTxt": {"ref": FLOW + "/Home/Level",
+                                                                              "component": "Text"},
+                                          "prefix": "Level "}]},
+                         button("Play", "<b>Play</b>", (-110, -60), (300, 110), "#3E9B4F", [{"type": "KvPlayButton"}], 50),
+                         button("Board", "Leaderboard", (175, -60), (230, 110), "#5FA8D3",
+                                [{"type": "KvLeaderboardButton", "ActivationType": 1}], 30)]}
+    hud = {"name": "Hud", "transform": rect((720, 390), (420, 110)),
+           "children": [{"name": "Timer", "transform": rect((120, 0), (160, 60)),
+                         "components": [{"type": "Text", "text": "", "fontSize": 44, "color": "#FFFFFF",
+                                         "raycastTarget": False}]},
+                        {"name": "Points", "transform": rect((-90, 0), (260, 60)),
+                         "components": [{"type": "Text", "text": "0", "fontSize": 36, "color": "#FFE08A",
+                                         "raycastTarget": False},
+                                        {"type": "KvPoints", "prefix": "Points: ", "updatePointsOnStart": True}]}]}
+    pounce = button("Pounce", "<b>Pounce!</b>", (700, -455), (300, 110), "#C0392B", [], 46)
+    pounce["fields"]["Button"] = {"onClick": [{"target": {"ref": "MouseLevel", "component": "KvSampleMouseLevel"},
+                                               "method": "Pounce"}]}
+    complete = {"name": "Complete", "transform": stretch(),
+                "components": [{"type": "KvLevelCompletePanel", "panelObject": {"ref": FLOW + "/Complete/View"}}],
+                "children": [panel_box("View", FLOW + "/Complete/View", (480, 40), (680, 420), "<b>Caught it!</b>", [
+                    {"name": "Scale", "transform": rect((0, 0), (10, 10)), "components": [{"type": "KvDoScale"}]},
+                    {"name": "Reward", "transform": rect((0, 70), (600, 50)),
+                     "components": [{"type": "Text", "text": "", "fontSize": 34, "color": "#FFE08A",
+                                     "raycastTarget": False},
+                                    {"type": "KvPointsOnLevelCompletion", "updatePointsOnStart": True,
+                                     "prefix": "+", "suffix": " points"}]},
+                    button("Next", "Next level", (-160, -30), (280, 100), "#3E9B4F", [{"type": "KvNextButton"}], 36),
+                    button("Restart", "Again", (160, -30), (280, 100), "#F2A93B", [{"type": "KvRestartButton"}], 36),
+                    button("Home", "Home", (-160, -145), (280, 90), "#5FA8D3", [{"type": "KvHomeButton"}], 34),
+                    button("Board", "Leaderboard", (160, -145), (280, 90), "#7E6B8F",
+                           [{"type": "KvLeaderboardButton", "ActivationType": 1}], 30)])]}
+    failed = {"name": "Failed", "transform": stretch(),
+              "components": [{"type": "KvLevelFailedPanel", "panelObject": {"ref": FLOW + "/Failed/View"}}],
+              "children": [panel_box("View", FLOW + "/Failed/View", (480, 40), (680, 380),
+                                     "<b>The mouse got away</b>", [
+                  button("Restart", "Try again", (-160, 20), (280, 100), "#F2A93B", [{"type": "KvRestartButton"}], 36),
+                  button("Skip", "Skip (ad)", (160, 20), (280, 100), "#E84393", [{"type": "KvSkipLevelButton"}], 36),
+                  button("Home", "Home", (0, -105), (280, 90), "#5FA8D3", [{"type": "KvHomeButton"}], 34)])]}
+    leaderboard = {"name": "Board", "transform": stretch(),
+                   "components": [{"type": "KvLeaderBoard", "panelObject": {"ref": board + "/View"},
+                                   "loading": {"ref": board + "/View/Loading"}}],
+                   "children": [panel_box("View", board + "/View", (480, 40), (640, 460), "<b>Leaderboard</b>", [
+                       {"name": "Loading", "transform": rect((0, 40), (600, 120)),
+                        "components": [{"type": "Text", "text": "Fetching the scores…\n(no leaderboard service here)",
+                                        "fontSize": 30, "color": "#C8D0E0", "raycastTarget": False}]},
+                       button("Close", "Close", (0, -150), (260, 90), "#C0392B",
+                              [{"type": "KvLeaderboardButton", "ActivationType": 2}], 34)])]}
+    quests = {"name": "QuestScreens", "transform": stretch(),
+              "components": [{"type": "KvQuestPanel", "panelObject": {"ref": FLOW + "/QuestScreens/View"},
+                              "content": {"ref": FLOW + "/QuestScreens/View/Content", "component": "RectTransform"},
+                              "questUITemplate": {"asset": "templates/framework/QuestRow"}},
+                             {"type": "KvQuestUIManager",
+                              "questPanel": {"ref": FLOW + "/QuestScreens", "component": "KvQuestPanel"}}],
+              "children": [panel_box("View", FLOW + "/QuestScreens/View", (-420, 20), (720, 520), "<b>Quests</b>", [
+                  {"name": "Content", "transform": rect((0, 170), (660, 320), pivot=(0.5, 1)),
+                   "components": [{"type": "KvSampleStack", "step": 142}]},
+                  button("Close", "Close", (0, -210), (240, 80), "#C0392B",
+                         [{"type": "KvQuestPanelButton", "Action": 1}], 32)])]}
+    settings = {"name": "Settings", "transform": stretch(),
+                "components": [{"type": "KvSettingsPanel", "panelObject": {"ref": FLOW + "/Settings/View"}}],
+                "children": [panel_box("View", FLOW + "/Settings/View", (-420, 20), (680, 560), "<b>Settings</b>", [
+                    toggle("Sound", "KvSoundToggleButton", 150, "Sounds"),
+                    toggle("Music", "KvMusicToogleButton", 70, "Music"),
+                    toggle("Haptics", "KvHapticsToggleButton", -10, "Haptics"),
+                    switch_button("WardrobeNext", "Wardrobe after the next load", "KvForceSelectionScreenSwitch", -95),
+                    switch_button("HomeNext", "Home screen after the next load", "KvForceHomeScreenSwitch", -175),
+                    button("Close", "Close", (0, -240), (240, 70), "#C0392B",
+                           [{"type": "KvSettingsButton", "OpenPanel": False}], 32)])]}
+    open_quests = button("QuestsButton", "Quests", (-440, 460), (240, 100), "#3E9B4F",
+                         [{"type": "KvQuestPanelButton", "Action": 0,
+                           "claimNotification": {"ref": "Canvas/QuestsButton/Mark"}}], 40,
+                         [{"name": "Mark", "active": False, "transform": rect((105, 40), (34, 34)),
+                           "components": [image("#FF4040", raycast=False)]}])
+    open_settings = button("SettingsButton", "Settings", (-440, 335), (240, 100), "#7E6B8F",
+                           [{"type": "KvSettingsButton", "OpenPanel": True}], 36)
+    tutorial = button("HowToPlay", "How to play", (-170, 460), (260, 100), "#5FA8D3", [], 34)
+    tutorial["fields"]["Button"] = {"onClick": [{"target": {"ref": "Canvas/HowToPlay",
+                                                            "component": "KvTutorialEventDispatcher"},
+                                                 "method": "StartTutorial"}]}
+    tutorial["components"] = [{"type": "KvTutorialEventDispatcher"}]
+    spawn = button("SpawnTreat", "Treat!", (-330, -400), (190, 100), "#F2C94C", [], 40)
+    spawn["fields"]["Button"] = {"onClick": [{"target": {"ref": "TreatSpawner", "component": "KvSampleTreatSpawner"},
+                                              "method": "SpawnTreat"}]}
+    cam_caption = label("Follow cam", 26, "#C8D0E0", name="FollowCamCaption", pos=(250, 372), box=(400, 36))
+    flow = {"name": "Flow", "transform": stretch(),
+            "children": [menu, home, hud, complete, failed, leaderboard, quests, settings]}
+    return [cam_caption, pounce, open_quests, open_settings, tutorial, spawn, flow, tips()]
+
+
 def scene():
     canvas = {"template": "templates/ui/Canvas", "children": post_controls() + [
         button("Wardrobe", "<b>Wardrobe</b>", (-760, 460), (320, 110), "#F2A93B",
                [{"type": "KvCharacterSelectionPanelButton", "OpenPanel": True, "ToggleButton": True}], 44),
-        profile_button(), profile(), window(), offline_earnings()]}
+        profile_button()] + flow_ui() + [profile(), window(), offline_earnings()]}
     objects = [
         {"name": "CharacterManager", "components": [{"type": "KvCharacterManager"}]},
         {"name": "OfflineEarningManager",
@@ -522,10 +845,11 @@ def scene():
                          "offlineEarningPanel": {"ref": "Canvas/OfflineEarnings", "component": "OfflineEarningPanel"}}]},
         scratch_post(),
         {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0.9, 1.3, -5.4], "rotation": [3, 0, 0]},
-         "components": [{"type": "Camera", "backgroundColor": "#3A2B55", "fieldOfView": 45}]},
+         "components": [{"type": "Camera", "backgroundColor": "#3A2B55", "fieldOfView": 45},
+                        {"type": "KvClickToSelect", "tagToFilter": "Selectable"}]},
         {"name": "Sun", "transform": {"rotation": [40, -30, 0]}, "components": [{"type": "Light"}]},
         part("Floor", "Plane", "#6B5A48", [0, 0, 0], [8, 1, 6]),
-    ]
+    ] + game_objects()
     for i, ch in enumerate(CHARACTERS):
         objects.append({"template": f"templates/framework/Puppet{ch['file']}", "name": "Puppet" + ch["file"],
                         "transform": {"position": [-2.2 + 1.05 * i, 0, 0]}})
@@ -537,6 +861,7 @@ def main():
     write_roster()
     write_puppets()
     write_cell()
+    write_quests()
     write("scenes/FrameworkSample.json", scene())
     for rel, data in sorted(written.items()):
         path = os.path.join(ASSETS, rel)

@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "framework/ads/KvAds.h"
 #include "framework/ads/KvAdsEvent.h"
+#include "framework/flow/KvLevelManager.h"
 
 using Korvane::Tools::Events::RegisterEvent;
 
@@ -23,6 +24,11 @@ void KvInGameInterstitials::OnStart() {
 
 void KvInGameInterstitials::OnKvEvent(KvInGameInterstitialEvent /*kvEventData*/) {
     ResetTime();
+}
+
+std::optional<int> KvInGameInterstitials::LevelState() const {
+    if (KvLevelManager* levels = KvLevelManager::Instance()) return static_cast<int>(levels->LevelState());
+    return std::nullopt;
 }
 
 void KvInGameInterstitials::OnUpdate() {

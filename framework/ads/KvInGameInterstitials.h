@@ -28,7 +28,7 @@ public:
 
 protected:
     // The state of the scene's level manager, or none when the scene has none.
-    virtual std::optional<int> LevelState() const { return std::nullopt; }
+    virtual std::optional<int> LevelState() const;
 
 private:
     float _timeElapsed = 0.0f;

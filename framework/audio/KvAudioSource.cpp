@@ -41,13 +41,23 @@ void KvAudioSource::OnStart() {
                                                     : KvSoundManager::MusicVolume());
 }
 
-// A switch change restores the authored volume; the stored volume is not applied here.
+// Switching on again restores the player's stored volume, scaled as at start.
 void KvAudioSource::OnKvEvent(SoundOnEvent kvEventData) {
-    if (audioType == KvAudioType::Sound) SetVolume(kvEventData.IsOn ? _defaultVolume : 0.0f);
+    if (audioType != KvAudioType::Sound) return;
+    if (kvEventData.IsOn) {
+        SetScaledVolume(KvSoundManager::SoundsVolume());
+    } else {
+        SetVolume(0.0f);
+    }
 }
 
 void KvAudioSource::OnKvEvent(MusicOnEvent kvEventData) {
-    if (audioType == KvAudioType::Music) SetVolume(kvEventData.IsOn ? _defaultVolume : 0.0f);
+    if (audioType != KvAudioType::Music) return;
+    if (kvEventData.IsOn) {
+        SetScaledVolume(KvSoundManager::MusicVolume());
+    } else {
+        SetVolume(0.0f);
+    }
 }
 
 // A volume change applies whatever the switch says.

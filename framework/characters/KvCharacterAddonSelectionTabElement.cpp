@@ -35,7 +35,8 @@ void KvCharacterAddonSelectionTabElement::AssignIcon() {
 void KvCharacterAddonSelectionTabElement::OnKvEvent(KvCharacterManagerEvent e) {
     if (e.Event != KvCharacterManagerEvents::RefreshUI || !selectableObject) return;
     KvCharacterManager* manager = KvCharacterManager::Instance();
-    if (manager && manager->LoadedCharacterAddon() == _data.get()) {
+    // An empty filler cell is never the previewed add-on, not even while none is previewed.
+    if (manager && _data && manager->LoadedCharacterAddon() == _data.get()) {
         selectableObject->Select();
     } else {
         selectableObject->Deselect();

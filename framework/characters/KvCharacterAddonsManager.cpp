@@ -1,6 +1,10 @@
 #include "framework/characters/KvCharacterAddonsManager.h"
 
 #include <array>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 
 #include "core/events/RegisterEvent.h"
 #include "framework/characters/KvCharacterManager.h"
@@ -152,7 +156,16 @@ void KvCharacterAddonsManager::RefreshLoadedCharacterData() {
     KvCharacterDataSo* character = manager ? manager->LoadedCharacterData() : nullptr;
     if (!character) return;
     for (Type type : kRefreshOrder) {
-        if (!character->Contains(type)) continue;
+        // The Part's debugger break (an editor pause) has no counterpart here: one log line per
+        // character and type for this model, and the type is skipped.
+        if (!character->Contains(type)) {
+            if (_reportedMissingTypes.insert({character->Id(), static_cast<int>(type)}).second) {
+                engine::Log::Info("KvCharacterAddonsManager on '" + gameObject()->name() + "': character " +
+                                  std::to_string(character->Id()) + " has no " + KvCharacterAddonsTypeName(type) +
+                                  " add-on; skipped");
+            }
+            continue;
+        }
         KvCharacterAddonSo* addon = character->GetSelectedAddon(type);
         if (!addon) continue;
         if (type == Type::Hat) ReselectHair(character, addon);

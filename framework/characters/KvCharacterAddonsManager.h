@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <utility>
+
 #include "core/events/IKvEventListener.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -55,4 +58,6 @@ private:
 
     engine::Ref<KvCharacterDataSo> _characterData;
     bool _scriptableObjectsReplaced = false;
+    // (character id, type) pairs already logged as missing by the preview pass.
+    std::set<std::pair<int, int>> _reportedMissingTypes;
 };

@@ -5,8 +5,9 @@
 #include "framework/characters/KvCharacterDataSo.h"
 #include "framework/ui/KvUnlockButton.h"
 
-// Buys its character, or the previewed one when it carries none. Each watch-ads press counts one
-// watched advertisement on the item; no advertisement is requested here.
+// Buys its character, or the previewed one when it carries none. A watch-ads press asks for a rewarded
+// video; only its reward counts one watched advertisement on the item (the one shown at the press),
+// and the last one unlocks it. A reward arriving after the button is gone counts nothing.
 class KvCharacterBuyButton : public KvUnlockButton {
 public:
     static void Reflect(engine::TypeBuilder<KvCharacterBuyButton>& r);
@@ -18,11 +19,13 @@ protected:
     bool UnlockWithAds() override;
 
 private:
+    void CountWatchedAd(engine::Ref<KvCharacterDataSo> subject);
+
     bool _autoSelectOnUnlock = false;
     engine::Ref<KvCharacterDataSo> _characterToBuy;
 };
 
-// Buys its add-on, or the previewed one when it carries none.
+// Buys its add-on, or the previewed one when it carries none; watched advertisements as above.
 class KvCharacterAddonBuyButton : public KvUnlockButton {
 public:
     static void Reflect(engine::TypeBuilder<KvCharacterAddonBuyButton>& r);
@@ -34,6 +37,8 @@ protected:
     bool UnlockWithAds() override;
 
 private:
+    void CountWatchedAd(engine::Ref<KvCharacterAddonSo> subject);
+
     bool _autoSelectOnUnlock = true;
     engine::Ref<KvCharacterAddonSo> _characterAddonToBuy;
 };

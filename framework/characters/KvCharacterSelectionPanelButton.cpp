@@ -20,8 +20,18 @@ void KvCharacterSelectionPanelButton::OnDisable() {
     RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
 }
 
-void KvCharacterSelectionPanelButton::OnKvEvent(KvUIButtonEvent e) {
-    if (e.ButtonType.get() == this && _toggleButton) _openPanel = !_openPanel;
+// The toggle flips here, before the broadcast, rather than when the button hears its own click: the
+// bus calls the listener registered last first, so the window would otherwise read the flipped value
+// or the old one depending on which of the two was enabled first.
+void KvCharacterSelectionPanelButton::Execute() {
+    _clickOpensPanel = _openPanel;
+    if (_toggleButton) _openPanel = !_openPanel;
+    _broadcasting = true;
+    KvUIButton::Execute();
+    _broadcasting = false;
 }
+
+// Its own click needs nothing more: the flip was made as it was pressed.
+void KvCharacterSelectionPanelButton::OnKvEvent(KvUIButtonEvent /*kvEventData*/) {}
 
 HC_REGISTER_TYPE(KvCharacterSelectionPanelButton, KvUIButton)

@@ -30,7 +30,7 @@ void KvCharacterSelectionUI::OnKvEvent(KvCharacterSelectionUIEvent e) {
 void KvCharacterSelectionUI::OnKvEvent(KvUIButtonEvent e) {
     auto* button = dynamic_cast<KvCharacterSelectionPanelButton*>(e.ButtonType.get());
     if (!button) return;
-    if (button->OpenPanel()) {
+    if (button->ClickOpensPanel()) {
         KvCharacterSelectionUIEvent::EnableCharacterSelectionPanel();
     } else {
         KvCharacterSelectionUIEvent::DisableCharacterSelectionPanel();

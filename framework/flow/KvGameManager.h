@@ -57,6 +57,9 @@ public:
     static inline std::string PublicLeaderboardKey;
 
 protected:
+    // The framework sample borrows the run's manager for its stay (its own levels and leaderboard).
+    friend class KvSampleGameSettings;
+
     void SetTemplateBasedLevels(bool value) { _templateBasedLevels = value; }
     void SetMenuSceneName(std::string value) { _menuSceneName = std::move(value); }
     void SetGameplaySceneName(std::string value) { _gameplaySceneName = std::move(value); }

@@ -13,6 +13,7 @@
 #include "framework/flow/KvGameManager.h"
 #include "framework/flow/KvGameplayUIManager.h"
 #include "framework/flow/KvUIManager.h"
+#include "framework/kits/KvLeaderBoard.h"
 #include "framework/ui/KvLeaderboardButton.h"
 #include "framework/ui/KvMarkerButtons.h"
 #include "framework/ui/KvPlayButton.h"
@@ -137,6 +138,8 @@ engine::Routine KvLevelManager::LevelCompleteRoutine() {
     const int64_t wins = static_cast<int64_t>(KvGameManager::WinCount()) + 1;
     KvGameManager::SetWinCount(static_cast<int>(std::min<int64_t>(wins, INT_MAX)));
     LevelCompleteReward();
+    KvGameManager* manager = KvGameManager::Instance();
+    if (manager && manager->HasLeaderboard()) KvLeaderBoard::UploadLeaderboardEntry(KvGameManager::WinCount());
     if (KvGameplayUIManager* ui = KvGameplayUIManager::Instance()) ui->EnableLevelComplete(true);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/kits/KvLeaderBoard.h"
 
+#include <climits>
 #include <stdexcept>
 
 #include "core/constants/KvConstants.h"
@@ -22,6 +23,11 @@ const char* GenderName(Gender gender) {
             return "Female";
     }
     return "";
+}
+
+// One past the highest score, held at the int range: at the limit the top score itself is left out.
+int InclusiveEnd(int maxScore) {
+    return maxScore == INT_MAX ? INT_MAX : maxScore + 1;
 }
 
 }  // namespace
@@ -69,7 +75,7 @@ engine::Routine KvLeaderBoard::UploadFakeDataRoutine(int minScore, int maxScore)
     for (const auto& [names, gender] : lists) {
         for (const std::string& name : *names) {
             _lastComposed = Entry{name + std::to_string(KvLocalClock::UtcNowTicks()),
-                                  engine::Random::Range(minScore, maxScore + 1), ExtrasJson(gender)};
+                                  engine::Random::Range(minScore, InclusiveEnd(maxScore)), ExtrasJson(gender)};
             co_await engine::WaitUntil{[] { return false; }};
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/KvRunStatics.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -64,6 +65,10 @@ private:
     std::optional<std::vector<engine::Ref<KvLeaderBoardDataRow>>> _dataRowArr;
     static inline std::optional<KvUserDataStr> _userData;
     static inline std::optional<Entry> _lastComposed;
+    static inline const KvRunStatics::Entry _runReset{[] {
+        _userData.reset();
+        _lastComposed.reset();
+    }};
 };
 
 // One row of the leaderboard.

@@ -30,17 +30,24 @@ protected:
     KvNavmeshAgentBase() = default;
 };
 
-// Forwards to `agent`; every operation needs it set.
+// Forwards to `agent`. While it is unset every operation does nothing (the speed reads 0), and the
+// first such call logs one warning naming the object.
 class KvNavmeshAgentController : public KvNavmeshAgentBase {
 public:
-    void UpdatePosition(bool value) override { agent->updatePosition = value; }
-    void UpdateRotation(bool value) override { agent->updateRotation = value; }
+    void UpdatePosition(bool value) override;
+    void UpdateRotation(bool value) override;
     void SetDestination(engine::Vector3 destination, bool startAgent) override;
-    void StartAgent() override { agent->isStopped = false; }
-    void StopAgent() override { agent->isStopped = true; }
-    void EnableAgent() override { agent->SetEnabled(true); }
-    void DisableAgent() override { agent->SetEnabled(false); }
+    void StartAgent() override;
+    void StopAgent() override;
+    void EnableAgent() override;
+    void DisableAgent() override;
     // The agent's current speed.
-    float GetSpeed() override { return agent->velocity().magnitude(); }
+    float GetSpeed() override;
     void ResetPath() override;
+
+private:
+    // The agent, or null after logging its absence once.
+    engine::NavMeshAgent* Agent();
+
+    bool _reportedMissingAgent = false;
 };

@@ -14,6 +14,7 @@ using Keys = KvConstants::KvData::KvPrefs;
 
 void KvUserData::Reflect(engine::TypeBuilder<KvUserData>& r) {
     r.Field("submitButton", &KvUserData::submitButton)
+        .Field("kvDoScale", &KvUserData::kvDoScale)
         .Field("autoAssignAsGuestUser", &KvUserData::autoAssignAsGuestUser);
 }
 
@@ -55,8 +56,16 @@ void KvUserData::OnDisable() {
     RegisterEvent::KvEventStopListening<KvUIButtonEvent>(this);
 }
 
+// Scaled out first when the screen has a scale effect; the plain hide runs when it completes.
 void KvUserData::DisablePanel() {
-    KvUIPanel::DisablePanel();
+    if (!kvDoScale) {
+        KvUIPanel::DisablePanel();
+        return;
+    }
+    engine::Ref<KvUserData> self(this);
+    kvDoScale->ScaleOut([self] {
+        if (self) self->KvUIPanel::DisablePanel();
+    });
 }
 
 void KvUserData::OnKvEvent(KvUserDataEvent e) {

@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "framework/kits/KvUserDataEvent.h"
 #include "framework/kits/KvUserDataStr.h"
+#include "framework/ui/KvDoScale.h"
 #include "framework/ui/KvUIButton.h"
 #include "framework/ui/KvUIButtonEvent.h"
 #include "framework/ui/KvUIPanel.h"
@@ -34,6 +35,8 @@ public:
     static void AssignGuestUser();
 
     engine::Ref<KvUserDataSubmitButton> submitButton;
+    // The optional scale effect the screen closes with.
+    engine::Ref<KvDoScale> kvDoScale;
     // Not read: kept for authored screens.
     bool autoAssignAsGuestUser = true;
 

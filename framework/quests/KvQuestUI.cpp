@@ -31,7 +31,6 @@ void KvQuestUIObjective::UpdateProgress(float fillAmount) {
 void KvQuestUIObjective::UpdateIcon(bool objectiveComplete) {
     if (!icon) return;
     icon->sprite = objectiveComplete ? completedSprite : inCompletedSprite;
-    UpdateProgress(1.0f);
 }
 
 void KvQuestUI::Reflect(engine::TypeBuilder<KvQuestUI>& r) {

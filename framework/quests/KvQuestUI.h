@@ -23,7 +23,7 @@ public:
 
     void SetText(const std::string& textToSet);
     void UpdateProgress(float fillAmount);
-    // Ends with a full fill: an objective line with an icon always shows its bar full.
+    // The done or not-done mark; the bar keeps the progress it shows.
     void UpdateIcon(bool objectiveComplete);
 
     engine::Ref<engine::Image> icon;

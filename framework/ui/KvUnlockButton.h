@@ -29,7 +29,11 @@ protected:
     KvUnlockButton() = default;
     void Execute() override;
     virtual bool UnlockWithPoints();
+    // True when the item is unlocked at once; a medium that completes later (a rewarded video) returns
+    // false and calls BroadcastUnlock() when it does.
     virtual bool UnlockWithAds() = 0;
+    // The click a successful unlock broadcasts.
+    void BroadcastUnlock() { KvUIButton::Execute(); }
     virtual void UpdateCostText();
     virtual void UpdateAdCountText();
     void SetCostValue(int cost) { _cost = cost; }

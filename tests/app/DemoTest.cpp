@@ -95,3 +95,28 @@ TEST(Executable, HeadlessRunsAndBadContentExitsWithTheError) {
         EXPECT_NE(broken.find(part), std::string::npos) << "the error names " << part << ": " << broken;
     }
 }
+
+// The framework sample, started as --scene starts it: a level started, won (the leaderboard entry
+// updated) and failed, quests progressed and claimed, a character previewed, bought with watched
+// advertisements and selected.
+TEST(Demo, TheFrameworkSampleRunWinsAndFailsALevelClaimsAQuestAndBuysACharacter) {
+    test::Sandbox sandbox;
+    Demo demo(sandbox.engine(), sandbox.engine().config().assetsDir + "/demo/framework.json");
+    sandbox.StartRun("FrameworkSample");
+    for (int i = 0; i < 60 * 60 * 3; ++i) {
+        sandbox.Step();
+        if (!demo.AfterFrame()) break;
+    }
+    const Demo::Report& r = demo.report();
+    EXPECT_TRUE(r.finished);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    for (const char* happened : {"started a level of the framework sample", "pounced on the mouse: level won",
+                                 "the leaderboard entry now holds 1 win(s)", "the mouse got away: level failed",
+                                 "the quest 'Treat time' is 33% done", "the quest 'Mouse hunter' is 100% done",
+                                 "claimed the quest 'Mouse hunter'", "previewed the Robo character",
+                                 "a watched ad counted for Robo: 1 to go", "bought the Robo character",
+                                 "selected the Robo character"}) {
+        EXPECT_TRUE(Saw(r, happened)) << happened;
+    }
+    EXPECT_NE(demo.ReportText().find("demo finished"), std::string::npos);
+}

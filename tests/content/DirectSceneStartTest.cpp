@@ -141,7 +141,8 @@ TEST_F(DirectSceneStartTest, EverySceneStartedDirectlyHasTheFirstScenesServices)
         // The framework sample places kit managers that keep themselves across loads as well.
         if (scene == "FrameworkSample") {
             std::erase_if(kept, [](const std::string& name) {
-                return name == "CharacterManager" || name == "OfflineEarningManager";
+                return name == "CharacterManager" || name == "OfflineEarningManager" || name == "Ads" ||
+                       name == "Quests";
             });
         }
         EXPECT_EQ(kept, fullFlow);

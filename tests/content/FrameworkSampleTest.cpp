@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/object/Objects.h"
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,11 @@
 #include "framework/kits/KvLocalClock.h"
 #include "framework/kits/KvUserData.h"
 #include "framework/kits/KvUsernameSelection.h"
+#include "framework/flow/KvLevelManager.h"
+#include "framework/kits/KvClickToSelect.h"
+#include "framework/kits/KvLeaderBoard.h"
+#include "framework/kits/KvSpawnedObject.h"
+#include "framework/sample/KvFrameworkSample.h"
 #include "support/Sandbox.h"
 #include "support/UiDriver.h"
 
@@ -112,12 +118,17 @@ TEST_F(FrameworkSampleTest, BrowsingCharactersOffersBuyOrSelectAndHidesTabsTheyL
     EXPECT_FALSE(Shown(kWindow + "/Tabs/TabHair"));
     EXPECT_TRUE(Shown(kWindow + "/Tabs/TabPacks"));
 
-    // Two watched advertisements buy Robo; then it can be played.
+    // Two watched advertisements buy Robo; then it can be played. Each press asks for a rewarded video
+    // and only its reward, at the end of the video, counts.
+    sandbox->StepSeconds(4.0f);  // the ads layer starts and loads a video
     Press(page + "/Buy");
+    EXPECT_EQ(Label(page + "/Buy/Count"), "2 ads to go") << "nothing counts before the video ends";
+    ASSERT_TRUE(sandbox->StepUntil([&] { return Label(page + "/Buy/Count") == "1 ads to go"; }, 60 * 30));
     EXPECT_TRUE(Manager()->LoadedCharacterData()->IsLocked());
-    EXPECT_EQ(Label(page + "/Buy/Count"), "1 ads to go");
+    sandbox->StepSeconds(3.0f);  // the next video loads
     Press(page + "/Buy");
-    EXPECT_FALSE(Manager()->LoadedCharacterData()->IsLocked());
+    ASSERT_TRUE(sandbox->StepUntil([&] { return !Manager()->LoadedCharacterData()->IsLocked(); }, 60 * 30));
+    sandbox->Step(3);
     EXPECT_FALSE(Shown(page + "/Buy"));
     ASSERT_TRUE(Shown(page + "/Select"));
     EXPECT_EQ(Manager()->SelectedPlayerData()->Id(), 1);
@@ -231,6 +242,165 @@ TEST_F(FrameworkSampleTest, ProfileEntryChecksTheNameAndStoresItWithTheChosenGen
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->Name, "Whiskers");
     EXPECT_EQ(stored->Gender, Gender::Female);
+}
+
+// The level flow of Part 2.108 around the sample's mouse level: Play starts it, a pounce in the ring
+// wins it (points, a win, the leaderboard entry, the complete panel), a pounce outside fails it.
+TEST_F(FrameworkSampleTest, PlayThenPounceInTheRingWinsAndUploadsTheWinCount) {
+    KvLevelManager* level = KvLevelManager::Instance();
+    ASSERT_NE(level, nullptr);
+    sandbox->StepSeconds(1.5f);
+    EXPECT_EQ(level->LevelState(), KvLevelState::Load);
+    ASSERT_TRUE(Shown("Canvas/Flow/Home"));
+    Press("Canvas/Flow/Home/Play");
+    EXPECT_EQ(level->LevelState(), KvLevelState::Progress);
+    EXPECT_FALSE(Shown("Canvas/Flow/Home"));
+    auto* mouseLevel = Find("MouseLevel")->GetComponent<KvSampleMouseLevel>();
+    ASSERT_TRUE(sandbox->StepUntil([&] { return mouseLevel->InReach(); }, 600));
+    EXPECT_TRUE(Shown("MouseLevel/Ring/InReach"));
+    const int points = KvGameManager::Points();
+    Press("Canvas/Pounce");
+    EXPECT_EQ(level->LevelState(), KvLevelState::End);
+    sandbox->StepSeconds(1.2f);
+    EXPECT_TRUE(Shown("Canvas/Flow/Complete/View"));
+    EXPECT_EQ(KvGameManager::WinCount(), 1);
+    EXPECT_EQ(KvGameManager::Points(), points + 25);
+    ASSERT_TRUE(KvLeaderBoard::LastComposedEntry().has_value());
+    EXPECT_EQ(KvLeaderBoard::LastComposedEntry()->score, 1);
+    EXPECT_EQ(KvLeaderBoard::LastComposedEntry()->name.rfind("Guest", 0), 0u);
+
+    Press("Canvas/Flow/Complete/View/Board");
+    EXPECT_TRUE(Shown("Canvas/Flow/Board/View"));
+    EXPECT_TRUE(Shown("Canvas/Flow/Board/View/Loading"));
+    Press("Canvas/Flow/Board/View/Close");
+    EXPECT_FALSE(Shown("Canvas/Flow/Board/View"));
+
+    // Again: the sample reloads and its clock fails the next level when it runs out.
+    Press("Canvas/Flow/Complete/View/Restart");
+    ASSERT_TRUE(sandbox->StepUntil([] {
+        return SceneObject::Find("Canvas/Flow/Home/Play") != nullptr && KvLevelManager::Instance() &&
+               KvLevelManager::Instance()->LevelState() == KvLevelState::Load;
+    }, 1200));
+    Press("Canvas/Flow/Home/Play");
+    auto* again = Find("MouseLevel")->GetComponent<KvSampleMouseLevel>();
+    sandbox->StepSeconds(5.0f);
+    EXPECT_LT(again->TimeLeft(), 5.5f) << "the clock runs";
+    sandbox->StepSeconds(6.0f);
+    EXPECT_EQ(KvLevelManager::Instance()->LevelState(), KvLevelState::End);
+    EXPECT_EQ(KvGameManager::WinCount(), 1);
+}
+
+TEST_F(FrameworkSampleTest, APounceOutsideTheRingOrTheTimeRunningOutFailsTheLevel) {
+    KvLevelManager* level = KvLevelManager::Instance();
+    sandbox->StepSeconds(1.5f);
+    Press("Canvas/Flow/Home/Play");
+    auto* mouseLevel = Find("MouseLevel")->GetComponent<KvSampleMouseLevel>();
+    ASSERT_FALSE(mouseLevel->InReach());
+    Press("Canvas/Pounce");
+    EXPECT_EQ(level->LevelState(), KvLevelState::End);
+    sandbox->StepSeconds(1.2f);
+    EXPECT_TRUE(Shown("Canvas/Flow/Failed/View"));
+    EXPECT_FALSE(Shown("Canvas/Flow/Complete/View"));
+    EXPECT_EQ(KvGameManager::WinCount(), 0);
+
+    // Try again reloads the sample through the loading screen; this time the clock runs out.
+    Press("Canvas/Flow/Failed/View/Restart");
+    ASSERT_TRUE(sandbox->StepUntil([] {
+        return SceneObject::Find("Canvas/Flow/Home/Play") != nullptr && KvLevelManager::Instance() &&
+               KvLevelManager::Instance()->LevelState() == KvLevelState::Load;
+    }, 1200));
+    Press("Canvas/Flow/Home/Play");
+    level = KvLevelManager::Instance();
+    sandbox->StepSeconds(9.0f);
+    EXPECT_EQ(level->LevelState(), KvLevelState::Progress);
+    sandbox->StepSeconds(1.5f);
+    EXPECT_EQ(level->LevelState(), KvLevelState::End);
+    EXPECT_EQ(KvLevelManager::LevelAttempt(), 1) << "a new scene, a new count";
+}
+
+// Quests (2.134, 2.135): the win completes "Mouse hunter", three treats complete "Treat time"; the
+// rows show the progress and each finished quest is claimed once for its points.
+TEST_F(FrameworkSampleTest, QuestsProgressWithTreatsAndWinsAndAreClaimedOnce) {
+    Press("Canvas/SpawnTreat");
+    EXPECT_EQ(Find("TreatSpawner")->GetComponent<KvSampleTreatSpawner>()->SpawnedCount(), 1);
+    Press("Canvas/QuestsButton");
+    SceneObject* content = Find("Canvas/Flow/QuestScreens/View/Content");
+    ASSERT_EQ(content->transform()->childCount(), 2);
+    auto row = [&](int i) { return content->transform()->GetChild(i); };
+    auto fill = [&](int i) {
+        return row(i)->Find("Bar/Fill")->gameObject()->GetComponent<engine::Image>()->fillAmount();
+    };
+    EXPECT_FLOAT_EQ(fill(0), 0.0f);
+    EXPECT_NEAR(fill(1), 1.0f / 3.0f, 1e-4);
+    EXPECT_FALSE(row(1)->Find("Claim")->gameObject()->activeSelf());
+    Press("Canvas/Flow/QuestScreens/View/Close");
+    Press("Canvas/SpawnTreat");
+    Press("Canvas/SpawnTreat");
+    Press("Canvas/QuestsButton");
+    ASSERT_TRUE(row(1)->Find("Claim")->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown("Canvas/QuestsButton/Mark")) << "a quest waits to be claimed";
+    const int points = KvGameManager::Points();
+    ASSERT_TRUE(engine::test::Tap(*sandbox, *row(1)->Find("Claim")));
+    sandbox->Step(3);
+    EXPECT_EQ(KvGameManager::Points(), points + 20);
+    ASSERT_TRUE(engine::test::Tap(*sandbox, *row(1)->Find("Claim")));
+    sandbox->Step(3);
+    EXPECT_EQ(KvGameManager::Points(), points + 20) << "claimed once";
+    Press("Canvas/Flow/QuestScreens/View/Close");
+    EXPECT_FALSE(Shown("Canvas/Flow/QuestScreens/View"));
+}
+
+// Settings (2.109) and the tutorial sequencer (2.110).
+TEST_F(FrameworkSampleTest, SettingsTogglesAndSwitchesAndTheTutorialSteps) {
+    Press("Canvas/SettingsButton");
+    ASSERT_TRUE(Shown("Canvas/Flow/Settings/View"));
+    Press("Canvas/Flow/Settings/View/Music");
+    EXPECT_EQ(engine::Prefs::GetInt("KvMusicOn", 1), 0);
+    Press("Canvas/Flow/Settings/View/WardrobeNext");
+    EXPECT_TRUE(KvLevelManager::ForceOpenCharacterSelection);
+    Press("Canvas/Flow/Settings/View/Close");
+    EXPECT_FALSE(Shown("Canvas/Flow/Settings/View"));
+    KvLevelManager::ForceOpenCharacterSelection = false;
+
+    Press("Canvas/HowToPlay");
+    EXPECT_TRUE(Shown("Canvas/Tips/Tip1"));
+    Press("Canvas/Tips/Tip1/Next");
+    EXPECT_FALSE(Shown("Canvas/Tips/Tip1"));
+    EXPECT_TRUE(Shown("Canvas/Tips/Tip2"));
+    Press("Canvas/Tips/Tip2/Back");
+    EXPECT_TRUE(Shown("Canvas/Tips/Tip1"));
+    Press("Canvas/Tips/Tip1/Next");
+    Press("Canvas/Tips/Tip2/Next");
+    Press("Canvas/Tips/Tip3/Next");
+    for (const char* tip : {"Canvas/Tips/Tip1", "Canvas/Tips/Tip2", "Canvas/Tips/Tip3"}) EXPECT_FALSE(Shown(tip)) << tip;
+}
+
+// The kits of 2.162-2.166: the mouse runs on its Bezier curve, the follow camera keeps up with it, a
+// tapped yarn ball is selected, and the spawner drops treats.
+TEST_F(FrameworkSampleTest, KitsFollowCurveSelectAndSpawn) {
+    sandbox->StepSeconds(1.5f);
+    Press("Canvas/Flow/Home/Play");
+    auto* mouse = Find("MouseLevel/Mouse");
+    auto* cam = Find("FollowCam");
+    const engine::Vector3 start = mouse->transform()->position();
+    sandbox->StepSeconds(1.0f);
+    EXPECT_GT(engine::Vector3::Distance(start, mouse->transform()->position()), 0.5f) << "runs on its curve";
+    const engine::Vector3 anchor = Find("MouseLevel/Mouse/CamAnchor")->transform()->position();
+    EXPECT_LT(engine::Vector3::Distance(anchor, cam->transform()->position()), 0.05f) << "the camera follows";
+
+    auto* relay = Find("Toys")->GetComponent<KvSampleSelectRelay>();
+    KvClickToSelectEvent::OnSelection(Find("Toys/Yarn2"));
+    EXPECT_EQ(relay->Selected(), Find("Toys/Yarn2"));
+    EXPECT_TRUE(Shown("Toys/Yarn2/Picked"));
+    KvClickToSelectEvent::OnSelection(Find("Toys/Yarn1"));
+    EXPECT_FALSE(Shown("Toys/Yarn2/Picked"));
+    EXPECT_TRUE(Shown("Toys/Yarn1/Picked"));
+
+    auto* spawner = Find("TreatSpawner")->GetComponent<KvSampleTreatSpawner>();
+    for (int i = 0; i < 8; ++i) Press("Canvas/SpawnTreat");
+    EXPECT_EQ(spawner->SpawnedCount(), 8);
+    sandbox->Step(2);
+    EXPECT_EQ(engine::FindObjectsOfType<KvSpawnedObject>().size(), 6u) << "the oldest go beyond six";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/ads/KvAdsManager.h"
 #include "framework/ads/KvInGameInterstitials.h"
 #include "framework/flow/KvGameManager.h"
+#include "framework/flow/KvLevelManager.h"
 #include "tests/framework/RecordLog.h"
 #include "tests/support/Sandbox.h"
 
@@ -272,6 +273,36 @@ TEST_F(KvAdsTest, InGameTimerCountsOnlyWhileTheLevelIsInProgress) {
     timer->Tick(kProgress, 3);
     KvInGameInterstitialEvent::ResetTime();
     EXPECT_EQ(0.0f, timer->TimeElapsed());
+}
+
+// Mended: the timer read no level state, so in-game interstitials never fired in a running scene.
+TEST_F(KvAdsTest, InGameTimerFollowsTheSceneLevelManager) {
+    Start([](KvAdsManager& m) {
+        m.interstitialAdSettings->enableInGameAds = true;
+        m.interstitialAdSettings->inGameInterstitialTimeThreshold = 5.0f;
+    });
+    Seconds(0.5f);
+    auto* timer = sandbox.CreateWith<KvInGameInterstitials>("Timer");
+    kvtest::RecordLog<KvAdsEvent> log;
+    Seconds(6);
+    EXPECT_TRUE(log.records.empty()) << "no level manager: no count";
+    auto* level = sandbox.CreateWith<KvLevelManager>("Level");
+    level->directGameplay = true;
+    level->levelLoadDelay = 1.0f;
+    Seconds(0.9f);
+    EXPECT_EQ(0.0f, timer->TimeElapsed()) << "still loading";
+    Seconds(0.3f);
+    ASSERT_EQ(level->LevelState(), KvLevelState::Progress);
+    Seconds(3);
+    EXPECT_GT(timer->TimeElapsed(), 2.5f);
+    EXPECT_TRUE(log.records.empty());
+    Seconds(2.5f);
+    ASSERT_EQ(1u, log.records.size());
+    EXPECT_EQ(KvAdEvents::ShowInterstitial, log.records[0].Event);
+    EXPECT_TRUE(log.records[0].IsInGameInterstitial);
+    level->LevelFailed();
+    Seconds(kDt);
+    EXPECT_EQ(0.0f, timer->TimeElapsed()) << "an ended level resets the count";
 }
 
 }  // namespace

@@ -43,6 +43,25 @@ TEST_F(KvAudioSourceTest, SwitchRecordsReachOnlyTheirOwnType) {
     EXPECT_FLOAT_EQ(music->audioSource->volume, 0.6f);
 }
 
+// Mended: switching back on used to restore the authored volume, ignoring the player's slider.
+TEST_F(KvAudioSourceTest, SwitchingBackOnRestoresTheStoredVolume) {
+    Prefs::SetFloat(Keys::MusicVolume, 0.5f);
+    Prefs::SetFloat(Keys::SoundsVolume, 0.25f);
+    KvAudioSource* music = Make(KvAudioType::Music, 0.6f);
+    KvAudioSource* sound = Make(KvAudioType::Sound, 0.8f);
+    sandbox.Step();
+    EXPECT_FLOAT_EQ(music->audioSource->volume, 0.3f);
+    EXPECT_FLOAT_EQ(sound->audioSource->volume, 0.2f);
+    MusicOnEvent::OnStateChange(false);
+    SoundOnEvent::OnStateChange(false);
+    EXPECT_FLOAT_EQ(music->audioSource->volume, 0.0f);
+    EXPECT_FLOAT_EQ(sound->audioSource->volume, 0.0f);
+    MusicOnEvent::OnStateChange(true);
+    SoundOnEvent::OnStateChange(true);
+    EXPECT_FLOAT_EQ(music->audioSource->volume, 0.3f);
+    EXPECT_FLOAT_EQ(sound->audioSource->volume, 0.2f);
+}
+
 TEST_F(KvAudioSourceTest, VolumeRecordsScaleTheAuthoredVolume) {
     struct Case {
         float stored;

@@ -59,7 +59,7 @@ TEST_F(KvSoundManagerTest, StoredVolumesScaleSourcesAtStartAndMusicOffSilencesTh
     EXPECT_FLOAT_EQ(rig.sound->audioSource->volume, 0.0f);
 }
 
-TEST_F(KvSoundManagerTest, TurningMusicOffAndOnStopsAndRestartsItAtTheAuthoredVolume) {
+TEST_F(KvSoundManagerTest, TurningMusicOffAndOnStopsAndRestartsItAtTheStoredVolume) {
     Prefs::SetFloat(Keys::MusicVolume, 0.5f);
     kvtest::SoundRig rig(sandbox);
     Start();
@@ -71,8 +71,8 @@ TEST_F(KvSoundManagerTest, TurningMusicOffAndOnStopsAndRestartsItAtTheAuthoredVo
     E::SetMusicStatus(true);
     EXPECT_EQ(Prefs::GetInt(Keys::MusicEnabled), 1);
     EXPECT_TRUE(rig.music->IsPlaying());
-    // The switch restores the authored volume; the stored volume is not applied again.
-    EXPECT_FLOAT_EQ(rig.music->audioSource->volume, 0.8f);
+    // The switch restores the player's stored volume (0.5 of the authored 0.8), not the authored one.
+    EXPECT_FLOAT_EQ(rig.music->audioSource->volume, 0.4f);
     ASSERT_EQ(switches.records.size(), 2u);
     EXPECT_FALSE(switches.records[0].IsOn);
     EXPECT_TRUE(switches.records[1].IsOn);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "framework/characters/KvCharacterAddonsManager.h"
 #include "framework/characters/KvCharacterAddonsManagerEvent.h"
@@ -164,6 +165,23 @@ TEST_F(KvCharacterAddonsManagerTest, TemplateSlotsArePointedAtTheCharactersOwnAs
     ASSERT_TRUE(A()->IsSelectedAddon(Addon("AHat3")));
     EXPECT_TRUE(Shown("ModelA/Hats/Hat3"));
     EXPECT_EQ(HairMesh(), "Cylinder");
+}
+
+// Mended (2.131): the Part's "debugger break" for a previewed character without an add-on of a type
+// is one log line per character and type, and the pass goes on with the other types.
+TEST_F(KvCharacterAddonsManagerTest, PreviewOfACharacterLackingATypeLogsItOnceAndDressesTheRest) {
+    Boot(Scene(true));
+    engine::Log::Capture log;
+    KvCharacterManagerEvent::LoadCharacter(A(), false);
+    KvCharacterManagerEvent::LoadCharacter(A(), false);
+    EXPECT_EQ(1u, log.Count("character 1 has no Glasses add-on"));
+    EXPECT_EQ(1u, log.Count("character 1 has no BackPack add-on"));
+    EXPECT_EQ(0u, log.Count("has no Hat add-on"));
+    EXPECT_TRUE(Shown("ModelA/Torso/Tee"));
+    EXPECT_EQ(HairMesh(), "Sphere") << "no hat shown: full hair";
+    // Model B's handlers have no holders and its hat slot's object is unset for hat 0: skipped.
+    KvCharacterManagerEvent::LoadCharacter(B(), false);
+    EXPECT_EQ(1u, log.Count("character 2 has no Hair add-on"));
 }
 
 }  // namespace

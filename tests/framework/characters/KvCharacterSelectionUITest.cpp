@@ -8,7 +8,14 @@
 #include "framework/characters/KvCharacterSelectionPanelButton.h"
 #include "framework/characters/KvCharacterSelectionUIEvent.h"
 #include "framework/flow/KvGameManager.h"
+#include "engine/object/Objects.h"
+#include "framework/ads/KvAdsEvent.h"
+#include "framework/characters/KvCharacterAddonSelectionTabElement.h"
+#include "framework/characters/KvCharacterButtons.h"
+#include "framework/characters/KvCharacterManagerEvent.h"
+#include "framework/ui/KvUIButtonEvent.h"
 #include "support/UiDriver.h"
+#include "tests/framework/RecordLog.h"
 #include "tests/framework/characters/WardrobeKit.h"
 
 namespace {
@@ -235,12 +242,18 @@ TEST_F(KvCharacterSelectionUITest, ThreeWatchedAdsBuyALockedHatAndWearIt) {
     EXPECT_TRUE(Shown(kWin + "/Hats/Buy"));
     EXPECT_FALSE(Shown(kWin + "/Hats/Select"));
     EXPECT_EQ(Label(kWin + "/Hats/Buy/Count"), "3");
+    kvtest::RecordLog<KvAdsEvent> ads;
     for (const char* left : {"2", "1"}) {
         Press(kWin + "/Hats/Buy");
+        ASSERT_FALSE(ads.records.empty());
+        ads.records.back().OnSuccess();
+        sandbox->Step(2);
         EXPECT_TRUE(Addon("AHat3")->IsLocked());
         EXPECT_EQ(Label(kWin + "/Hats/Buy/Count"), left);
     }
     Press(kWin + "/Hats/Buy");
+    ads.records.back().OnSuccess();
+    sandbox->Step(2);
     EXPECT_FALSE(Addon("AHat3")->IsLocked());
     EXPECT_TRUE(A()->IsSelectedAddon(Addon("AHat3")));
     EXPECT_FALSE(A()->IsSelectedAddon(Addon("AHat0")));
@@ -267,6 +280,73 @@ TEST_F(KvCharacterSelectionUITest, AddonTabOfALockedCharacterRevertsToTheSelecte
     EXPECT_TRUE(Shown(kWin + "/Hats/Notice"));
     ASSERT_EQ(tab->addons.size(), 1u);
     EXPECT_FALSE(tab->addons[0]->gameObject()->activeSelf());
+}
+
+// Mended (2.132): a watch-ads press counted an ad as watched with no ad shown. It now asks for a
+// rewarded video and counts only on its reward; a video closed early, or a reward after the button is
+// gone, counts nothing.
+TEST_F(KvCharacterSelectionUITest, WatchAdsPressesCountOnlyRewardedVideos) {
+    Open();
+    Press(kWin + "/Tabs/TabHats");
+    KvAddonSelectionTab* tab = Tab("Hats");
+    ASSERT_TRUE(engine::test::Tap(*sandbox, *tab->addons[1]));
+    sandbox->Step(2);
+    ASSERT_EQ(Label(kWin + "/Hats/Buy/Count"), "3");
+    kvtest::RecordLog<KvAdsEvent> ads;
+    Press(kWin + "/Hats/Buy");
+    Press(kWin + "/Hats/Buy");
+    ASSERT_EQ(ads.records.size(), 2u);
+    EXPECT_EQ(ads.records[0].Event, KvAdEvents::ShowRewarded);
+    EXPECT_EQ(Label(kWin + "/Hats/Buy/Count"), "3") << "no ad watched yet";
+    EXPECT_EQ(Addon("AHat3")->AdCountToUnlock(), 3);
+    ads.records[0].OnSuccess();
+    EXPECT_EQ(Label(kWin + "/Hats/Buy/Count"), "2");
+    EXPECT_EQ(Addon("AHat3")->AdCountToUnlock(), 2);
+    EXPECT_TRUE(Addon("AHat3")->IsLocked());
+
+    auto late = ads.records[1].OnSuccess;
+    engine::DestroyImmediate(SceneObject::Find(kWin + "/Hats/Buy"));
+    late();
+    EXPECT_EQ(Addon("AHat3")->AdCountToUnlock(), 2) << "the button is gone";
+    EXPECT_TRUE(Addon("AHat3")->IsLocked());
+}
+
+// Mended (2.132): the toggle's flip was made when it heard its own click, so the window opened or
+// closed depending on which of the two registered first.
+TEST_F(KvCharacterSelectionUITest, ToggleOpensThenClosesWhicheverListenerRegisteredFirst) {
+    for (bool buttonAfterWindow : {false, true}) {
+        SCOPED_TRACE(buttonAfterWindow ? "button registered after the window" : "button registered first");
+        Boot(Scene());
+        auto* toggle = SceneObject::Find("Canvas/Open")->GetComponent<KvCharacterSelectionPanelButton>();
+        if (buttonAfterWindow) {
+            toggle->SetEnabled(false);
+            toggle->SetEnabled(true);
+        }
+        Press("Canvas/Open");
+        EXPECT_TRUE(Shown(kWin));
+        Press("Canvas/Open");
+        EXPECT_FALSE(Shown(kWin));
+        Press("Canvas/Open");
+        EXPECT_TRUE(Shown(kWin));
+    }
+}
+
+// Mended (2.132): while no add-on was previewed the empty filler cells (no add-on either) counted as
+// previewed and were highlighted.
+TEST_F(KvCharacterSelectionUITest, EmptyFillerCellsAreNeverHighlighted) {
+    KvCharacterManager* manager = Open();
+    Press(kWin + "/Tabs/TabHats");
+    SceneObject* content = SceneObject::Find(kWin + "/Hats/Content");
+    ASSERT_EQ(content->transform()->childCount(), 8);
+    // Selecting the character clears the previewed add-on.
+    KvUIButtonEvent::Triggered(
+        SceneObject::Find(kWin)->transform()->Find("Chars/Select")->gameObject()->GetComponent<KvSelectCharacterButton>());
+    KvCharacterManagerEvent::RefreshUI();
+    ASSERT_EQ(manager->LoadedCharacterAddon(), nullptr);
+    for (int i = 0; i < 8; ++i) {
+        auto* cell = content->transform()->GetChild(i)->gameObject()->GetComponent<KvCharacterAddonSelectionTabElement>();
+        EXPECT_FALSE(cell->selectableObject->IsSelected()) << i;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -57,6 +58,17 @@ TEST_F(KvLeaderBoardTest, FakeDataComposesTheFirstMaleNameAndWaits) {
     EXPECT_EQ(first.extras, R"({"Gender":"Male"})");
     sandbox.Step(10);
     EXPECT_EQ(KvLeaderBoard::LastComposedEntry()->name, first.name);
+}
+
+// Mended: the top of the range was maxScore + 1, which overflows at the int limit (UBSan aborted).
+TEST_F(KvLeaderBoardTest, FakeDataAtTheIntLimitSaturates) {
+    auto* board = sandbox.CreateWith<KvLeaderBoard>("Board");
+    board->UploadFakeData(INT_MAX - 10, INT_MAX);
+    ASSERT_TRUE(KvLeaderBoard::LastComposedEntry().has_value());
+    EXPECT_GE(KvLeaderBoard::LastComposedEntry()->score, INT_MAX - 10);
+    auto* top = sandbox.CreateWith<KvLeaderBoard>("Top");
+    top->UploadFakeData(INT_MAX, INT_MAX);
+    EXPECT_EQ(KvLeaderBoard::LastComposedEntry()->score, INT_MAX);
 }
 
 TEST_F(KvLeaderBoardTest, RowShowsRankIconAndGender) {

@@ -167,6 +167,24 @@ TEST(KvNavmeshAgentControllerTest, SpeedOfAStandingAgentIsZeroEvenWithNoConfigur
     EXPECT_FALSE(agent->enabled());
 }
 
+// Mended: every call used to dereference the unset agent.
+TEST(KvNavmeshAgentControllerTest, WithoutAnAgentEveryCallIsSkippedAndLoggedOnceByName) {
+    engine::test::Sandbox sandbox;
+    engine::Log::Capture log;
+    auto* controller = sandbox.CreateWith<KvNavmeshAgentController>("Strayed");
+    controller->UpdatePosition(true);
+    controller->UpdateRotation(true);
+    controller->SetDestination(engine::Vector3{1, 0, 1}, true);
+    controller->StartAgent();
+    controller->StopAgent();
+    controller->EnableAgent();
+    controller->DisableAgent();
+    controller->ResetPath();
+    EXPECT_EQ(0.0f, controller->GetSpeed());
+    EXPECT_EQ(1u, log.Count("no agent"));
+    EXPECT_EQ(1u, log.Count("Strayed"));
+}
+
 // Spawns as whatever object it is told to.
 class RelaySpawner : public KvSpawnManagerBase {
 public:

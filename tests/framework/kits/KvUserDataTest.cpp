@@ -126,6 +126,32 @@ TEST_F(KvUserDataTest, SubmitStoresTheLastValidNameAndClosesTheScreen) {
     EXPECT_EQ(text.rfind(R"({"Name":"Whiskers","Gender":2,"TimeCreated":)", 0), 0u) << text;
 }
 
+// Mended: the screen had no kvDoScale field, so a scene setting it failed to load, and it closed at
+// once instead of scaling out.
+TEST_F(KvUserDataTest, WithAScaleEffectTheScreenScalesOutBeforeItCloses) {
+    std::string json = kScreen;
+    const std::string submitField = R"("submitButton": {"ref": "Canvas/Screen/Submit", "component": "KvUserDataSubmitButton"})";
+    const size_t at = json.find(submitField);
+    ASSERT_NE(at, std::string::npos);
+    json.insert(at + submitField.size(), R"(, "kvDoScale": {"ref": "Canvas/Screen", "component": "KvDoScale"})");
+    const std::string pickers = R"("components": [{"type": "KvUsernameSelection")";
+    const size_t p = json.find(pickers);
+    ASSERT_NE(p, std::string::npos);
+    json.insert(p + std::string(R"("components": [)").size(), R"({"type": "KvDoScale", "scaleOutDuration": 0.5}, )");
+    engine::Screen::SetResolution(800, 600);
+    ASSERT_NO_THROW(sandbox.LoadSceneJson(json, "Profile"));
+    screen = engine::SceneObject::Find("Canvas")->transform()->Find("Screen")->gameObject();
+    auto* panel = engine::SceneObject::Find("Canvas")->GetComponent<KvUserData>();
+    ASSERT_TRUE(panel->kvDoScale);
+    sandbox.Step();
+    panel->DisablePanel();
+    sandbox.StepSeconds(0.25f);
+    EXPECT_TRUE(screen->activeSelf()) << "still scaling out";
+    EXPECT_LT(screen->transform()->localScale().x, 1.0f);
+    sandbox.StepSeconds(0.5f);
+    EXPECT_FALSE(screen->activeSelf());
+}
+
 TEST_F(KvUserDataTest, SubmitWithoutAGenderStoresNothingButStillCloses) {
     LoadScreen();
     names->SetUsername("Whiskers");

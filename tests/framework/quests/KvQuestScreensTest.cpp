@@ -11,6 +11,9 @@
 #include "framework/quests/KvQuestButtons.h"
 #include "framework/quests/KvQuestScreens.h"
 #include "framework/quests/KvQuestUI.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/ui/Sprite.h"
+#include "support/Sandbox.h"
 #include "support/UiDriver.h"
 #include "tests/framework/quests/QuestKit.h"
 
@@ -97,6 +100,22 @@ TEST_F(KvQuestScreensTest, ObjectiveLinesAndTheBarShowTheProgress) {
     // Lines beyond the quest's two objectives keep what was authored.
     EXPECT_EQ(TextAt(row, "Line2"), "authored");
     EXPECT_EQ(TextAt(row, "Line3"), "authored");
+}
+
+// Mended: a line with an icon used to fill its bar whatever the objective's progress.
+TEST(KvQuestUIObjectiveTest, ALineWithAnIconShowsTheObjectivesProgress) {
+    engine::test::Sandbox sandbox;
+    Korvane::Systems::Quest::KvQuestUIObjective line;
+    line.icon = sandbox.CreateWith<engine::Image>("Icon");
+    line.progress = sandbox.CreateWith<engine::Image>("Fill");
+    line.completedSprite = engine::Resources::Load<engine::Sprite>("sprites/white");
+    line.UpdateProgress(0.4f);
+    line.UpdateIcon(false);
+    EXPECT_FLOAT_EQ(line.progress->fillAmount(), 0.4f);
+    line.UpdateProgress(1.0f);
+    line.UpdateIcon(true);
+    EXPECT_FLOAT_EQ(line.progress->fillAmount(), 1.0f);
+    EXPECT_EQ(line.icon->sprite.get(), line.completedSprite.get());
 }
 
 TEST_F(KvQuestScreensTest, ClaimOnceThenTheButtonStaysShownButDead) {
