@@ -246,8 +246,9 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "Run without a window");
     app.footer(
         "Exit codes: 0 done; 1 an unexpected error; 2 bad content or a bad command line (the message "
-        "names the file and field, or the option); 3 the demo did not finish; 130/143 a headless run "
-        "ended by SIGINT (Ctrl-C) or SIGTERM after its current frame, preferences saved.");
+        "names the file and field, or the option; also a scene that could not be loaded during the run); 3 "
+        "the demo did not finish; 4 no window where one was needed; 130/143 a headless run ended by SIGINT "
+        "(Ctrl-C) or SIGTERM after its current frame, preferences saved.");
     app.add_option("--frames", o.frames, "Frames to run, then exit (0 or more)");
     app.add_option("--seconds", o.seconds,
                    "Seconds to run, then exit, 0 to 1e7 (game time headless, real time in a window)");

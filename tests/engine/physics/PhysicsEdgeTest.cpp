@@ -7,22 +7,14 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
-#include "engine/core/Diagnostics.h"
+#include "engine/log/Log.h"
 
 namespace engine::test {
 namespace {
 
 struct Warnings {
-    std::vector<std::string> lines;
-    Warnings() {
-        SetDiagnosticsSink([this](bool, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~Warnings() { SetDiagnosticsSink(nullptr); }
-    size_t Mentioning(const std::string& s) const {
-        size_t n = 0;
-        for (auto& l : lines) n += l.find(s) != std::string::npos;
-        return n;
-    }
+    Log::Capture capture;
+    size_t Mentioning(const std::string& s) const { return capture.Count(s); }
 };
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

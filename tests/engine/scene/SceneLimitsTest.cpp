@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Diagnostics.h"
+#include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneBuilder.h"
@@ -111,22 +111,15 @@ TEST(ProjectTime, OutOfRangeStepsAreRefusedNamingTheField) {
     EXPECT_EQ(ProjectDir(R"({"fixedDeltaTime": 0.0001})").Error(), "");
 }
 
-struct WarningCount {
-    int n = 0;
-    WarningCount() {
-        SetDiagnosticsSink([this](bool, std::string_view) { ++n; });
-    }
-    ~WarningCount() { SetDiagnosticsSink(nullptr); }
-};
 
 TEST(TimeFixedStep, AStepBelowTheSmallestRunsAtTheSmallestWithAWarning) {
     TimeState state;
     Time::Bind(&state);
-    WarningCount warnings;
+    Log::Capture warnings;
     // Slow motion at a factor of 0.002: 0.02 * 0.002. The old check kept the normal step silently.
     Time::SetFixedDeltaTime(0.00004f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), Time::kMinFixedDeltaTime);
-    EXPECT_EQ(warnings.n, 1);
+    EXPECT_EQ(warnings.Count("Time.fixedDeltaTime"), 1u);
     Time::SetFixedDeltaTime(Time::kMinFixedDeltaTime);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), Time::kMinFixedDeltaTime) << "the smallest step itself is taken";
     Time::SetFixedDeltaTime(0.02f);
@@ -136,7 +129,7 @@ TEST(TimeFixedStep, AStepBelowTheSmallestRunsAtTheSmallestWithAWarning) {
     }
     Time::SetFixedDeltaTime(3.0f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), Time::kMaxFixedDeltaTime);
-    EXPECT_EQ(warnings.n, 1) << "once per engine";
+    EXPECT_EQ(warnings.Count("Time.fixedDeltaTime"), 1u) << "once per engine";
     Time::Bind(nullptr);
 }
 
