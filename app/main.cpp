@@ -277,13 +277,17 @@ int main(int argc, char** argv) {
     }
     try {
         Validate(o, app);
-        CatchStopSignals();
-        if (o.prefsStress >= 0) return RunPrefsStress(o);
+        if (o.prefsStress >= 0) {
+            CatchStopSignals();
+            return RunPrefsStress(o);
+        }
+        // A window ends on its own quit event (SDL turns Ctrl-C into one).
         if (int code = RunWindowed(o); code != housecat::kNoWindow) return code;
         if (!o.screenshot.empty()) {
             std::fprintf(stderr, "%s", ScreenshotWithoutWindow(o).c_str());
             return housecat::kNoWindow;
         }
+        CatchStopSignals();
         return RunHeadless(o);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "housecat: %s (see --help)\n", e.what());
