@@ -25,6 +25,10 @@ int RunDesktop(const DesktopRunOptions& o) {
     config.headless = false;
     config.manualClock = false;
     engine::Engine engine(config);
+    if (!engine.project().loaded()) {
+        throw engine::ContentError(engine.project().file() +
+                                   ": no such file (--assets names the folder holding project.json)");
+    }
     std::string error;
     auto session =
         engine::DesktopSession::Open(engine, {.fullscreen = o.fullscreen, .vsync = !o.uncapped}, error);

@@ -16,3 +16,6 @@ trap 'rm -rf "$demo_data"' EXIT
 SDL_AUDIODRIVER=dummy ./build/release/housecat --headless --demo --data-dir "$demo_data" >"$demo_data/report.txt" 2>&1 \
   || { cat "$demo_data/report.txt"; echo "the optimised build's demo did not finish"; exit 1; }
 tail -n 4 "$demo_data/report.txt"
+# Two processes with one seed end in one world state; kills at random moments lose nothing committed.
+bash scripts/determinism.sh build/release/housecat
+bash scripts/kill_test.sh build/release/housecat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -88,6 +89,8 @@ struct BodyDesc {
     // Pair filtering of the body's solid colliders uses this layer.
     int layer = 0;
     void* userData = nullptr;
+    // Names the body in warnings (its object's name).
+    std::string name;
 };
 
 enum class ShapeType { Box, Sphere, Capsule, ConvexMesh, TriangleMesh };

@@ -3,7 +3,9 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Diagnostics.h"
 #include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
@@ -43,6 +45,39 @@ void Release(std::vector<Rec>& slots, std::vector<uint32_t>& freeList, uint32_t 
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
+
+// ---- the API edge ----
+
+namespace {
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+std::string Named(const std::string& name) { return name.empty() ? "a body" : "'" + name + "'"; }
+}  // namespace
+
+bool PhysicsWorld::AcceptFinite(BodyId id, const char* what, Vector3 v) {
+    if (IsFinite(v)) return true;
+    const BodyRec* b = impl_->Body(id);
+    if (b && id.index < warnedNonFinite_.size() && !warnedNonFinite_[id.index]) {
+        warnedNonFinite_[id.index] = true;
+        ReportWarning(std::string("physics: ignored a non-finite ") + what + " for " + Named(b->desc.name) +
+                      " (further ones for it are ignored silently)");
+    }
+    return false;
+}
+
+bool PhysicsWorld::AcceptFinite(BodyId id, const char* what, Quaternion q) {
+    if (IsFinite(q)) return true;
+    return AcceptFinite(id, what, Vector3{NAN, NAN, NAN});
+}
+
+int PhysicsWorld::CheckedLayer(int layer, const std::string& name, const char* what) const {
+    if (layer >= 0 && layer <= 31) return layer;
+    ReportWarning(std::string("physics: layer ") + std::to_string(layer) + " of " + what + " " + Named(name) +
+                  " is out of range (0 to 31); using layer 0");
+    return 0;
+}
 
 // ---- settings ----
 
@@ -95,8 +130,15 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     uint32_t i = Allocate(w.bodies, w.freeBodies);
     BodyRec& b = w.bodies[i];
     b.desc = desc;
-    b.desc.mass = std::max(desc.mass, 1e-7f);
-    b.desc.layer = desc.layer & 31;
+    b.desc.mass = std::isfinite(desc.mass) ? std::max(desc.mass, 1e-7f) : 1.0f;
+    b.desc.layer = CheckedLayer(desc.layer, desc.name, "body");
+    if (warnedNonFinite_.size() <= i) warnedNonFinite_.resize(i + 1);
+    warnedNonFinite_[i] = false;
+    if (!IsFinite(desc.position) || !IsFinite(desc.rotation)) {
+        AcceptFinite({i, b.generation}, "pose", Vector3{NAN, NAN, NAN});
+        b.desc.position = {};
+        b.desc.rotation = {};
+    }
     b.compound = std::make_unique<btCompoundShape>(true, 0);
     b.placeholder = std::make_unique<btEmptyShape>();
     b.compound->addChildShape(btTransform::getIdentity(), b.placeholder.get());
@@ -108,7 +150,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     b.rb->setUserIndex(static_cast<int>(i));
     b.rb->setUserIndex2(kNone);
     b.rb->setFlags(b.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    b.rb->setWorldTransform(ToBt(desc.position, desc.rotation));
+    b.rb->setWorldTransform(ToBt(b.desc.position, b.desc.rotation));
     b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
     w.AddBodyToWorld(b);
     w.ApplyConstraints(b);
@@ -153,7 +195,7 @@ bool PhysicsWorld::IsValid(BodyId id) const {
 
 void PhysicsWorld::SetBodyPose(BodyId id, Vector3 position, Quaternion rotation) {
     BodyRec* b = impl_->Body(id);
-    if (!b) return;
+    if (!b || !AcceptFinite(id, "position", position) || !AcceptFinite(id, "rotation", rotation)) return;
     impl_->SetBodyFrame(*b, ToBt(position, rotation.normalized()));
     if (!b->desc.isKinematic) b->rb->activate(true);
 }
@@ -170,7 +212,7 @@ Quaternion PhysicsWorld::GetBodyRotation(BodyId id) const {
 
 void PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
     BodyRec* b = impl_->Body(id);
-    if (!b) return;
+    if (!b || !AcceptFinite(id, "position", position)) return;
     if (!b->desc.isKinematic) {
         SetBodyPose(id, position, GetBodyRotation(id));
         return;
@@ -182,7 +224,7 @@ void PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
 
 void PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
     BodyRec* b = impl_->Body(id);
-    if (!b) return;
+    if (!b || !AcceptFinite(id, "rotation", rotation)) return;
     if (!b->desc.isKinematic) {
         SetBodyPose(id, GetBodyPosition(id), rotation);
         return;
@@ -199,7 +241,7 @@ Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
 
 void PhysicsWorld::SetVelocity(BodyId id, Vector3 v) {
     BodyRec* b = impl_->Body(id);
-    if (!b || b->desc.isKinematic) return;
+    if (!b || b->desc.isKinematic || !AcceptFinite(id, "velocity", v)) return;
     // A sleeping body ignores a new velocity unless woken first.
     b->rb->activate(true);
     b->rb->setLinearVelocity(ToBt(v) * b->rb->getLinearFactor());
@@ -212,7 +254,7 @@ Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
 
 void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 w) {
     BodyRec* b = impl_->Body(id);
-    if (!b || b->desc.isKinematic) return;
+    if (!b || b->desc.isKinematic || !AcceptFinite(id, "angular velocity", w)) return;
     b->rb->activate(true);
     b->rb->setAngularVelocity(ToBt(w) * b->rb->getAngularFactor());
 }
@@ -224,7 +266,7 @@ Vector3 PhysicsWorld::GetWorldCenterOfMass(BodyId id) const {
 
 void PhysicsWorld::SetMass(BodyId id, float mass) {
     BodyRec* b = impl_->Body(id);
-    if (!b) return;
+    if (!b || !std::isfinite(mass)) return;
     b->desc.mass = std::max(mass, 1e-7f);
     impl_->UpdateMassProps(*b);
 }
@@ -301,7 +343,7 @@ CollisionDetectionMode PhysicsWorld::GetCollisionDetectionMode(BodyId id) const 
 void PhysicsWorld::SetBodyLayer(BodyId id, int layer) {
     BodyRec* b = impl_->Body(id);
     if (!b) return;
-    b->desc.layer = layer & 31;
+    b->desc.layer = CheckedLayer(layer, b->desc.name, "body");
     impl_->RefreshBodyFilter(*b);
 }
 
@@ -334,7 +376,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, BodyId body) {
     uint32_t i = Allocate(w.colliders, w.freeColliders);
     ColliderRec& c = w.colliders[i];
     c.desc = desc;
-    c.desc.layer = desc.layer & 31;
+    c.desc.layer = CheckedLayer(desc.layer, b ? b->desc.name : std::string(), "a collider of");
     c.desc.rotation = desc.rotation.normalized();
     c.body = b ? body.index : 0;
     w.BuildShape(c);
@@ -380,6 +422,15 @@ void PhysicsWorld::SetColliderPose(ColliderId id, Vector3 position, Quaternion r
     Impl& w = *impl_;
     ColliderRec* c = w.Collider(id);
     if (!c) return;
+    if (!IsFinite(position) || !IsFinite(rotation)) {
+        if (c->body) {
+            AcceptFinite({c->body, w.bodies[c->body].generation}, "collider pose", Vector3{NAN, NAN, NAN});
+        } else if (!warnedStaticCollider_) {
+            warnedStaticCollider_ = true;
+            ReportWarning("physics: ignored a non-finite pose for a static collider (further ones are ignored silently)");
+        }
+        return;
+    }
     c->desc.position = position;
     c->desc.rotation = rotation.normalized();
     if (c->body && !c->desc.isTrigger) {
@@ -451,7 +502,7 @@ bool PhysicsWorld::IsColliderTrigger(ColliderId id) const {
 void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     ColliderRec* c = impl_->Collider(id);
     if (!c) return;
-    c->desc.layer = layer & 31;
+    c->desc.layer = CheckedLayer(layer, c->body ? impl_->bodies[c->body].desc.name : std::string(), "a collider of");
     if (c->objectInWorld && !c->desc.isTrigger)
         impl_->ApplyFilter(*c->object, 1 << c->desc.layer, static_cast<int>(impl_->matrix[c->desc.layer]));
 }

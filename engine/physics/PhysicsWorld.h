@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
@@ -152,8 +153,20 @@ public:
 
     struct Impl;
 
+    // The API edge: false, with one warning per body naming it (BodyDesc::name), when `v` holds a
+    // NaN or an infinity; the call that brought it is then ignored. Bodies' poses, velocities and
+    // forces pass through here before they reach Bullet.
+    bool AcceptFinite(BodyId id, const char* what, Vector3 v);
+    bool AcceptFinite(BodyId id, const char* what, Quaternion q);
+
 private:
+    // Layers outside 0..31 warn (naming the body) and fall back to layer 0.
+    int CheckedLayer(int layer, const std::string& name, const char* what) const;
+
     std::unique_ptr<Impl> impl_;
+    // Bodies (by slot) that have warned about a non-finite value; reset when a slot is reused.
+    std::vector<bool> warnedNonFinite_;
+    bool warnedStaticCollider_ = false;
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ BodyDesc RigidBody::Desc() const {
     d.collisionDetectionMode = collisionDetectionMode_;
     d.layer = gameObject()->layer();
     d.userData = const_cast<RigidBody*>(this);
+    d.name = gameObject()->name();
     return d;
 }
 
@@ -166,23 +167,25 @@ void RigidBody::MoveRotation(Quaternion q) {
 }
 
 void RigidBody::AddForce(Vector3 force, ForceMode mode) {
-    if (PhysicsWorld* w = World()) w->AddForce(body_, force, mode);
+    if (PhysicsWorld* w = World(); w && w->AcceptFinite(body_, "force", force)) w->AddForce(body_, force, mode);
 }
 void RigidBody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    if (PhysicsWorld* w = World()) w->AddRelativeForce(body_, force, mode);
+    if (PhysicsWorld* w = World(); w && w->AcceptFinite(body_, "force", force)) w->AddRelativeForce(body_, force, mode);
 }
 void RigidBody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
-    if (PhysicsWorld* w = World()) w->AddForceAtPosition(body_, force, position, mode);
+    if (PhysicsWorld* w = World(); w && w->AcceptFinite(body_, "force", force) && w->AcceptFinite(body_, "force position", position)) w->AddForceAtPosition(body_, force, position, mode);
 }
 void RigidBody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (PhysicsWorld* w = World()) w->AddTorque(body_, torque, mode);
+    if (PhysicsWorld* w = World(); w && w->AcceptFinite(body_, "torque", torque)) w->AddTorque(body_, torque, mode);
 }
 void RigidBody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
-    if (PhysicsWorld* w = World()) w->AddTorque(body_, w->GetBodyRotation(body_) * torque, mode);
+    if (PhysicsWorld* w = World(); w && w->AcceptFinite(body_, "torque", torque)) w->AddTorque(body_, w->GetBodyRotation(body_) * torque, mode);
 }
 void RigidBody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
-    if (PhysicsWorld* w = World())
+    PhysicsWorld* w = World();
+    if (w && w->AcceptFinite(body_, "explosion position", position) &&
+        w->AcceptFinite(body_, "explosion", Vector3{force, radius, upwardsModifier}))
         w->AddExplosionForce(body_, force, position, radius, upwardsModifier, mode);
 }
 

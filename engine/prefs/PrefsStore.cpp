@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -368,6 +370,26 @@ std::string PrefsStore::Failure() {
 
 std::string PrefsStore::LastError() const {
     return db_ ? sqlite3_errmsg(db_) : "out of memory";
+}
+
+std::vector<std::pair<std::string, std::string>> PrefsStore::Snapshot() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        std::string text;
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            text = "i:" + std::to_string(*i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "f:%.9g", static_cast<double>(*f));
+            text = buf;
+        } else {
+            text = "s:" + std::get<std::string>(value);
+        }
+        out.emplace_back(key, std::move(text));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,6 +57,8 @@ public:
     static constexpr int kRetryFrames = 30;
     bool HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
     size_t size() const { return values_.size(); }
+    // Every key with its value as text ("i:3", "f:0.5", "s:text"), in key order; for state hashes.
+    std::vector<std::pair<std::string, std::string>> Snapshot() const;
 
     // Empty for an in-memory store, and when the file could not be used.
     const std::filesystem::path& file() const { return file_; }

@@ -1,5 +1,7 @@
 #include "engine/scene/Project.h"
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -34,11 +36,38 @@ void Project::Load(const std::string& assetsDir) {
         root["executionOrder"].ForEachMember([](const std::string& type, const DataNode& order) {
             TypeRegistry::Get().SetExecutionOrder(type, static_cast<int>(order.AsInt()));
         });
-        DataNode time = root["time"];
-        if (time.Has("fixedDeltaTime")) fixedDeltaTime_ = static_cast<float>(time["fixedDeltaTime"].AsDouble());
-        if (time.Has("maximumDeltaTime")) maximumDeltaTime_ = static_cast<float>(time["maximumDeltaTime"].AsDouble());
+        ReadTime(root["time"]);
     } catch (const ContentError& e) {
         throw ContentError(file_ + ": " + e.what());
+    }
+}
+
+void Project::ReadTime(const DataNode& time) {
+    if (!time.valid()) return;
+    if (!time.IsObject()) time.Fail("expected an object");
+    auto read = [](const DataNode& n, double lo, double hi) {
+        double v = n.AsDouble();
+        if (!std::isfinite(v) || v < lo || v > hi) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "must be from %g to %g seconds, not %s", lo, hi, n.Dump().c_str());
+            n.Fail(buf);
+        }
+        return static_cast<float>(v);
+    };
+    if (time.Has("fixedDeltaTime")) {
+        fixedDeltaTime_ = read(time["fixedDeltaTime"], Time::kMinFixedDeltaTime, Time::kMaxFixedDeltaTime);
+    }
+    if (time.Has("maximumDeltaTime")) {
+        maximumDeltaTime_ = read(time["maximumDeltaTime"], Time::kMinFixedDeltaTime, Time::kMaxMaximumDeltaTime);
+    }
+    // The frame's step budget is maximumDeltaTime / fixedDeltaTime: bound the steps one frame may run.
+    if (maximumDeltaTime_ < fixedDeltaTime_ || maximumDeltaTime_ / fixedDeltaTime_ > Time::kMaxStepsPerFrame) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "must be from fixedDeltaTime (%g) to %g times it, not %g",
+                      static_cast<double>(fixedDeltaTime_), static_cast<double>(Time::kMaxStepsPerFrame),
+                      static_cast<double>(maximumDeltaTime_));
+        (time.Has("maximumDeltaTime") ? time["maximumDeltaTime"] : time).Fail(
+            time.Has("maximumDeltaTime") ? buf : std::string("maximumDeltaTime (default) ") + buf);
     }
 }
 

@@ -32,6 +32,8 @@ public:
     const std::string& servicesTemplate() const { return servicesTemplate_; }
     const std::string& applicationIdentifier() const { return applicationIdentifier_; }
     const std::string& file() const { return file_; }
+    // False when the assets folder holds no project.json.
+    bool loaded() const { return loaded_; }
 
     int LayerIndex(std::string_view name) const;
     const std::string& LayerName(int index) const;
@@ -42,6 +44,9 @@ public:
     DataNode Section(std::string_view name) const;
 
 private:
+    // time.fixedDeltaTime and time.maximumDeltaTime, in seconds, checked against Time's bounds.
+    void ReadTime(const DataNode& time);
+
     std::string file_;
     DataDocument doc_;
     bool loaded_ = false;

@@ -37,129 +37,134 @@ void SceneBuilder::Rethrow(const ContentError& e) const {
 
 SceneObject* SceneBuilder::Build(const DataNode& node, Transform* parent, bool asTemplate) {
     std::string name;
+    path_.clear();
     if (asTemplate) {
-        try {
-            name = node.Has("name") ? node["name"].AsString() : "Template";
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
+        Guarded([&] { name = node.Has("name") ? node["name"].AsString() : "Template"; });
     }
-    SceneObject* root = BuildNode(node, parent, "", name, name);
+    SceneObject* root = BuildNode(node, parent, name, name, 0);
     if (!parent) roots_.push_back(root);
     return root;
 }
 
-SceneObject* SceneBuilder::BuildNode(const DataNode& node, Transform* parent, const std::string& parentPath,
-                                     const std::string& scope, const std::string& nameOverride) {
-    where_ = {parentPath.empty() ? "?" : parentPath + "/?", "", "", scope};
-    try {
-        if (!node.IsObject()) node.Fail("expected an object");
-        node.ForEachMember([](const std::string& key, const DataNode& v) {
-            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys)) {
-                v.Fail("unknown key '" + key + "'");
-            }
-        });
-    } catch (const ContentError& e) {
-        Rethrow(e);
-    }
+// One object: its keys checked, the object made (or a template instanced), then its own
+// properties, components, field overrides and children, in that order. On return path_ is as it
+// was; inside, it holds this object's path.
+SceneObject* SceneBuilder::BuildNode(const DataNode& node, Transform* parent, const std::string& scope,
+                                     const std::string& nameOverride, int depth) {
+    const size_t parentPathSize = path_.size();
+    where_ = {path_.empty() ? "?" : path_ + "/?", "", "", scope};
+    Guarded([&] { CheckObject(node, depth); });
+    SceneObject* obj = node.Has("template") ? BuildInstance(node, parent, nameOverride, depth)
+                                            : BuildPlain(node, parent, nameOverride);
+    where_ = {path_, "", "", scope};
+    Guarded([&] { ApplyProperties(obj, node); });
+    ApplyComponents(obj, node, scope);
+    ApplyFieldOverrides(obj, node, scope);
+    DataNode children = node["children"];
+    for (size_t i = 0; i < children.size(); ++i) BuildNode(children[i], obj->transform(), scope, "", depth + 1);
+    path_.resize(parentPathSize);
+    return obj;
+}
 
-    SceneObject* obj = nullptr;
-    std::string path;
-    if (node.Has("template")) {
-        std::string templatePath;
-        try {
-            templatePath = node["template"].AsString();
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
-        if (std::find(templateStack_.begin(), templateStack_.end(), templatePath) != templateStack_.end()) {
-            throw ContentError(Describe(where_) + ": template '" + templatePath + "' contains itself");
-        }
-        Template* t = nullptr;
-        try {
-            t = dynamic_cast<Template*>(engine_.assets().Load(templatePath, TypeRegistry::Get().Find<Template>(), node["template"]));
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
-        templateStack_.push_back(templatePath);
-        std::string savedFile = file_;
-        file_ = t->file();
-        std::string name;
-        try {
-            name = node.Has("name") ? node["name"].AsString()
-                   : !nameOverride.empty() ? nameOverride
-                   : t->root().Has("name") ? t->root()["name"].AsString()
-                                           : "Template";
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
-        std::string instancePath = parentPath.empty() ? name : parentPath + "/" + name;
-        obj = BuildNode(t->root(), parent, parentPath, instancePath, name);
-        file_ = savedFile;
-        templateStack_.pop_back();
-        path = instancePath;
-    } else {
-        std::string name = nameOverride.empty() ? "GameObject" : nameOverride;
-        try {
-            if (nameOverride.empty() && node.Has("name")) name = node["name"].AsString();
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
-        path = parentPath.empty() ? name : parentPath + "/" + name;
-        obj = engine_.NewObject(name, scene_);
-        built_.push_back(obj);
-        if (parent) obj->transform()->SetParent(parent, false);
-        byPath_.emplace(path, obj);
+void SceneBuilder::CheckObject(const DataNode& node, int depth) {
+    if (depth > kMaxDepth) {
+        where_.object = path_;
+        throw ContentError("its children nest deeper than " + std::to_string(kMaxDepth) +
+                           " levels (the most a scene or template may nest)");
     }
-    where_ = {path, "", "", scope};
-    try {
-        if (node.Has("active")) obj->activeSelf_ = node["active"].AsBool();
-        if (node.Has("tag")) obj->SetTag(node["tag"].AsString());
-        if (node.Has("layer")) {
-            DataNode l = node["layer"];
-            int layer = l.IsString() ? engine_.project().LayerIndex(l.AsString()) : static_cast<int>(l.AsInt());
-            if (layer < 0 || layer > 31) l.Fail("unknown layer " + l.Dump());
-            obj->SetLayer(layer);
+    if (!node.IsObject()) node.Fail("expected an object");
+    node.ForEachMember([](const std::string& key, const DataNode& v) {
+        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys)) {
+            v.Fail("unknown key '" + key + "'");
         }
-        if (node.Has("transform")) ApplyTransform(obj, node["transform"]);
-    } catch (const ContentError& e) {
-        Rethrow(e);
+    });
+}
+
+void SceneBuilder::AppendToPath(const std::string& name) {
+    if (!path_.empty()) path_ += '/';
+    path_ += name;
+}
+
+SceneObject* SceneBuilder::BuildPlain(const DataNode& node, Transform* parent, const std::string& nameOverride) {
+    std::string name = nameOverride.empty() ? "GameObject" : nameOverride;
+    Guarded([&] {
+        if (nameOverride.empty() && node.Has("name")) name = node["name"].AsString();
+    });
+    AppendToPath(name);
+    SceneObject* obj = engine_.NewObject(name, scene_);
+    built_.push_back(obj);
+    if (parent) obj->transform()->SetParent(parent, false);
+    byPath_.emplace(path_, obj);
+    return obj;
+}
+
+SceneObject* SceneBuilder::BuildInstance(const DataNode& node, Transform* parent, const std::string& nameOverride,
+                                         int depth) {
+    std::string templatePath = Guarded([&] { return node["template"].AsString(); });
+    if (std::find(templateStack_.begin(), templateStack_.end(), templatePath) != templateStack_.end()) {
+        throw ContentError(Describe(where_) + ": template '" + templatePath + "' contains itself");
     }
+    auto* t = Guarded([&] {
+        return dynamic_cast<Template*>(
+            engine_.assets().Load(templatePath, TypeRegistry::Get().Find<Template>(), node["template"]));
+    });
+    templateStack_.push_back(templatePath);
+    std::string savedFile = file_;
+    file_ = t->file();
+    std::string name = Guarded([&] {
+        return node.Has("name")          ? node["name"].AsString()
+               : !nameOverride.empty()   ? nameOverride
+               : t->root().Has("name")   ? t->root()["name"].AsString()
+                                         : std::string("Template");
+    });
+    std::string instancePath = path_.empty() ? name : path_ + "/" + name;
+    SceneObject* obj = BuildNode(t->root(), parent, instancePath, name, depth);
+    file_ = savedFile;
+    templateStack_.pop_back();
+    AppendToPath(name);
+    return obj;
+}
+
+void SceneBuilder::ApplyProperties(SceneObject* obj, const DataNode& node) {
+    if (node.Has("active")) obj->activeSelf_ = node["active"].AsBool();
+    if (node.Has("tag")) obj->SetTag(node["tag"].AsString());
+    if (node.Has("layer")) {
+        DataNode l = node["layer"];
+        int layer = -1;
+        if (l.IsString()) {
+            layer = engine_.project().LayerIndex(l.AsString());
+        } else if (int64_t n = l.AsInt(); n >= 0 && n <= 31) {
+            layer = static_cast<int>(n);
+        }
+        if (layer < 0 || layer > 31) l.Fail("unknown layer " + l.Dump() + " (a layer is a name or 0 to 31)");
+        obj->SetLayer(layer);
+    }
+    if (node.Has("transform")) ApplyTransform(obj, node["transform"]);
+}
+
+void SceneBuilder::ApplyComponents(SceneObject* obj, const DataNode& node, const std::string& scope) {
     DataNode comps = node["components"];
-    if (comps.valid() && !comps.IsArray()) {
-        try {
-            comps.Fail("expected a list");
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
-    }
+    if (comps.valid() && !comps.IsArray()) Guarded([&] { comps.Fail("expected a list"); });
     for (size_t i = 0; i < comps.size(); ++i) {
-        where_ = {path, "", "", scope};
+        where_ = {path_, "", "", scope};
         ApplyComponent(obj, comps[i]);
     }
-    if (node.Has("fields")) {
-        // "Type" sets fields on this object's component; "Child/Path:Type" on a descendant's.
-        node["fields"].ForEachMember([&](const std::string& key, const DataNode& fields) {
-            auto colon = key.rfind(':');
-            std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
-            std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
-            Transform* holder = childPath.empty() ? obj->transform() : obj->transform()->Find(childPath);
-            where_ = {childPath.empty() ? path : path + "/" + childPath, typeName, "", scope};
-            const TypeInfo* type = TypeRegistry::Get().Find(typeName);
-            Component* c = type && holder ? holder->gameObject()->GetComponent(*type) : nullptr;
-            if (!c) {
-                try {
-                    fields.Fail("no component '" + typeName + "' to set fields on");
-                } catch (const ContentError& e) {
-                    Rethrow(e);
-                }
-            }
-            ApplyFields(c, fields, false);
-        });
-    }
-    DataNode children = node["children"];
-    for (size_t i = 0; i < children.size(); ++i) BuildNode(children[i], obj->transform(), path, scope, "");
-    return obj;
+}
+
+// "Type" sets fields on this object's component; "Child/Path:Type" on a descendant's.
+void SceneBuilder::ApplyFieldOverrides(SceneObject* obj, const DataNode& node, const std::string& scope) {
+    if (!node.Has("fields")) return;
+    node["fields"].ForEachMember([&](const std::string& key, const DataNode& fields) {
+        auto colon = key.rfind(':');
+        std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
+        std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
+        Transform* holder = childPath.empty() ? obj->transform() : obj->transform()->Find(childPath);
+        where_ = {childPath.empty() ? path_ : path_ + "/" + childPath, typeName, "", scope};
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        Component* c = type && holder ? holder->gameObject()->GetComponent(*type) : nullptr;
+        if (!c) Guarded([&] { fields.Fail("no component '" + typeName + "' to set fields on"); });
+        ApplyFields(c, fields, false);
+    });
 }
 
 void SceneBuilder::ApplyTransform(SceneObject* obj, const DataNode& node) {
@@ -181,10 +186,9 @@ void SceneBuilder::ApplyTransform(SceneObject* obj, const DataNode& node) {
 }
 
 void SceneBuilder::ApplyComponent(SceneObject* obj, const DataNode& node) {
-    std::string typeName;
-    try {
+    Guarded([&] {
         if (!node.IsObject()) node.Fail("expected an object");
-        typeName = node["type"].AsString();
+        std::string typeName = node["type"].AsString();
         where_.component = typeName;
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         if (!type || type->kind != TypeKind::Component) node["type"].Fail("unknown component type '" + typeName + "'");
@@ -193,9 +197,7 @@ void SceneBuilder::ApplyComponent(SceneObject* obj, const DataNode& node) {
         Component* c = obj->AddComponent(*type);
         if (node.Has("enabled")) c->enabled_ = node["enabled"].AsBool();
         ApplyFields(c, node, true);
-    } catch (const ContentError& e) {
-        Rethrow(e);
-    }
+    });
 }
 
 void SceneBuilder::ApplyFields(Component* c, const DataNode& node, bool skipTypeKeys) {
@@ -203,13 +205,11 @@ void SceneBuilder::ApplyFields(Component* c, const DataNode& node, bool skipType
     node.ForEachMember([&](const std::string& key, const DataNode& v) {
         if (skipTypeKeys && (key == "type" || key == "enabled")) return;
         where_.field = key;
-        try {
+        Guarded([&] {
             const FieldInfo* f = type ? type->FindField(key) : nullptr;
             if (!f) v.Fail("unknown field '" + key + "'");
             f->read(static_cast<Object*>(c), v, *this);
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
+        });
         where_.field.clear();
     });
 }
@@ -245,11 +245,7 @@ Asset* SceneBuilder::LoadAsset(std::string_view path, const TypeInfo* type, cons
 void SceneBuilder::Finish() {
     for (auto& [where, resolve] : deferred_) {
         where_ = where;
-        try {
-            resolve();
-        } catch (const ContentError& e) {
-            Rethrow(e);
-        }
+        Guarded(resolve);
     }
     deferred_.clear();
 }

@@ -20,6 +20,10 @@ class Component;
 // whole. References resolve once every object of the file exists.
 class SceneBuilder : public LoadContext {
 public:
+    // The deepest nesting of objects (children of children...) a scene or template may have; a
+    // deeper one is refused with a ContentError naming the file and the object path.
+    static constexpr int kMaxDepth = 256;
+
     SceneBuilder(Engine& engine, Scene* scene, std::string file);
     ~SceneBuilder() override;
 
@@ -43,8 +47,26 @@ private:
         std::string field;
         std::string scope;  // path of the template instance being built, for relative references
     };
-    SceneObject* BuildNode(const DataNode& node, Transform* parent, const std::string& parentPath,
-                           const std::string& scope, const std::string& nameOverride);
+    // The steps of building one object; path_ holds the path of the object being built.
+    SceneObject* BuildNode(const DataNode& node, Transform* parent, const std::string& scope,
+                           const std::string& nameOverride, int depth);
+    void CheckObject(const DataNode& node, int depth);
+    SceneObject* BuildPlain(const DataNode& node, Transform* parent, const std::string& nameOverride);
+    SceneObject* BuildInstance(const DataNode& node, Transform* parent, const std::string& nameOverride, int depth);
+    void ApplyProperties(SceneObject* obj, const DataNode& node);
+    void ApplyComponents(SceneObject* obj, const DataNode& node, const std::string& scope);
+    void ApplyFieldOverrides(SceneObject* obj, const DataNode& node, const std::string& scope);
+    void AppendToPath(const std::string& name);
+    // The one place a step's ContentError gets the builder's current place (file, object,
+    // component, field) added, unless an inner step already said where.
+    template <class Step>
+    auto Guarded(Step&& step) -> decltype(step()) {
+        try {
+            return step();
+        } catch (const ContentError& e) {
+            Rethrow(e);
+        }
+    }
     void ApplyTransform(SceneObject* obj, const DataNode& node);
     void ApplyComponent(SceneObject* obj, const DataNode& node);
     void ApplyFields(Component* c, const DataNode& node, bool skipTypeKeys);
@@ -60,6 +82,7 @@ private:
     std::vector<std::pair<Where, std::function<void()>>> deferred_;
     std::vector<std::string> templateStack_;
     Where where_;
+    std::string path_;
 };
 
 }  // namespace engine

@@ -76,6 +76,9 @@ void SceneManagerImpl::Advance(AsyncOperation& op) {
         op.failed_ = true;
         op.error_ = why;
         op.done_ = true;
+        loadFailure_ = why.find("scene '" + op.sceneName_ + "'") == std::string::npos
+                           ? "scene '" + op.sceneName_ + "': " + why
+                           : why;
         ReportError(why);
     };
     if (!entry) {

@@ -30,6 +30,9 @@ public:
     void Load(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name);
     bool loading() const { return !pending_.empty(); }
+    // The reason the last queued load (Load, LoadAsync) failed, naming the scene; empty while none
+    // has. The headless run ends with it.
+    const std::string& loadFailure() const { return loadFailure_; }
 
     // Builds and activates at once; throws ContentError and leaves the current scenes untouched.
     Scene* LoadNow(const std::string& name);
@@ -55,6 +58,7 @@ private:
     Scene* active_ = nullptr;
     Scene* keep_ = nullptr;
     bool started_ = false;
+    std::string loadFailure_;
     std::deque<std::shared_ptr<AsyncOperation>> pending_;
 };
 

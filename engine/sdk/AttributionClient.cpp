@@ -13,7 +13,11 @@ using Json = nlohmann::ordered_json;
 
 Json Properties(const std::map<std::string, AttributionValue>& properties) {
     Json out = Json::object();
-    for (const auto& [k, v] : properties) std::visit([&](const auto& x) { out[k] = x; }, v);
+    // A named key, not the binding: clang before 16 cannot capture structured bindings.
+    for (const auto& [k, v] : properties) {
+        const std::string& key = k;
+        std::visit([&](const auto& x) { out[key] = x; }, v);
+    }
     return out;
 }
 

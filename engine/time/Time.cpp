@@ -1,8 +1,12 @@
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <ctime>
+
+#include "engine/core/Diagnostics.h"
 
 namespace engine {
 
@@ -39,7 +43,21 @@ float Time::timeScale() { return g_state->timeScale; }
 void Time::SetTimeScale(float scale) { g_state->timeScale = scale < 0.0f ? 0.0f : scale; }
 float Time::fixedDeltaTime() { return g_state->fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float step) {
-    if (step > 0.0001f) g_state->fixedDeltaTime = step;
+    float use = step;
+    if (!std::isfinite(step) || step <= 0.0f) {
+        use = g_state->fixedDeltaTime;
+    } else {
+        use = std::clamp(step, kMinFixedDeltaTime, kMaxFixedDeltaTime);
+    }
+    if (use != step && !g_state->warnedFixedStep) {
+        g_state->warnedFixedStep = true;
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "Time.fixedDeltaTime %g is out of range (%g to %g s); using %g",
+                      static_cast<double>(step), static_cast<double>(kMinFixedDeltaTime),
+                      static_cast<double>(kMaxFixedDeltaTime), static_cast<double>(use));
+        ReportWarning(buf);
+    }
+    g_state->fixedDeltaTime = use;
 }
 float Time::maximumDeltaTime() { return g_state->maximumDeltaTime; }
 int Time::targetFrameRate() { return g_state->targetFrameRate; }

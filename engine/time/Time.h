@@ -23,6 +23,8 @@ struct TimeState {
     bool keepScreenAwake = false;
     // Seconds added to the wall clock, so tests can move dates.
     double wallClockOffset = 0.0;
+    // SetFixedDeltaTime has warned once about a step it had to bound.
+    bool warnedFixedStep = false;
 };
 
 // The engine's clocks. Inside a physics step, deltaTime reads the fixed step.
@@ -41,6 +43,15 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static float fixedDeltaTime();
+    // Bounds of the fixed step, in seconds, and of the steps one frame may run
+    // (maximumDeltaTime / fixedDeltaTime). project.json refuses values outside them.
+    static constexpr float kMinFixedDeltaTime = 0.0001f;
+    static constexpr float kMaxFixedDeltaTime = 1.0f;
+    static constexpr float kMaxMaximumDeltaTime = 10.0f;
+    static constexpr float kMaxStepsPerFrame = 10000.0f;
+    // A step below kMinFixedDeltaTime (slow motion with a small factor) runs at kMinFixedDeltaTime,
+    // one above kMaxFixedDeltaTime at that; zero, negative or non-finite steps keep the current one.
+    // Each of these warns, once per engine.
     static void SetFixedDeltaTime(float step);
     static float maximumDeltaTime();
     static int targetFrameRate();
