@@ -47,10 +47,12 @@ private:
         Color color;
         float emission;
         unsigned texture;
+        float textureScale;
         int layer;
         bool twoSided;
         bool mirrored;
         bool outlined;
+        bool castShadows;
         Color outlineColor;
         float outlineWidth;
         float depth;  // for sorting transparent items per view
@@ -68,6 +70,8 @@ private:
     static constexpr float kSunShare = 0.5f;
 
     const GlMesh& Mesh(const std::string& name);
+    // The depth of the shadow casters seen from the sun, over a square round the view's camera.
+    void DrawShadowMap();
     void Collect();
     void AddItem(const Renderer& r, const std::string& mesh, const glm::mat4& model, const Outline* outline);
     void CollectLight();
@@ -83,6 +87,13 @@ private:
     TextureCache& textures_;
     GlProgram lit_;
     GlProgram outline_;
+    GlProgram depth_;
+    // The sun's depth map: kShadowSize texels square over kShadowReach metres each way round the camera.
+    static constexpr int kShadowSize = 2048;
+    static constexpr float kShadowReach = 16.0f;
+    GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    bool shadowsReady_ = false;
+    glm::mat4 lightViewProjection_{1.0f};
     std::map<std::string, std::unique_ptr<GlMesh>> meshes_;
     std::vector<Item> items_;
     Lighting light_;
