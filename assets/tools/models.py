@@ -279,7 +279,7 @@ def granny():
     torso.frustum((0, -0.62, 0), 0.295, 0.29, 0.06, DRESS_DARK, squash=0.8, seg=20)  # hem
     torso.frustum((0, 0.0, 0), 0.19, 0.2, 0.28, DRESS, squash=0.75, seg=20)         # bodice
     torso.ellipsoid((0, 0.28, 0), (0.23, 0.09, 0.15), DRESS, seg=18, rings=8)        # shoulders
-    torso.box((0, -0.25, 0.175), (0.3, 0.5, 0.02), APRON, rot=rot_x(-8))           # apron skirt
+    torso.box((0, -0.25, 0.197), (0.3, 0.5, 0.02), APRON, rot=rot_x(-8))           # apron skirt
     torso.box((0, 0.1, 0.16), (0.2, 0.2, 0.02), APRON)                             # apron bib
     torso.box((0, 0.0, 0.0), (0.4, 0.04, 0.31), APRON)                             # apron band
     torso.cylinder((0, 0.32, 0), 0.05, 0.12, SKIN)                                 # neck

@@ -116,7 +116,13 @@ bool IsPrimitive(std::string_view mesh) {
     return false;
 }
 
-bool IsFileRef(std::string_view mesh) { return !mesh.empty() && !IsPrimitive(mesh); }
+bool IsFileRef(std::string_view mesh) {
+    const std::string_view file = mesh.substr(0, mesh.find('#'));
+    auto endsWith = [file](std::string_view ext) {
+        return file.size() > ext.size() && file.substr(file.size() - ext.size()) == ext;
+    };
+    return endsWith(".gltf") || endsWith(".glb");
+}
 
 ModelFile LoadFile(const std::string& absolutePath, const std::string& shownAs) {
     if (!std::filesystem::is_regular_file(absolutePath))

@@ -42,7 +42,8 @@ struct ModelFile {
 namespace models {
 
 bool IsPrimitive(std::string_view mesh);
-// True for anything that is not a primitive name and not empty: a file reference.
+// True for a name of a ".gltf" or ".glb" file, with or without a "#Part". Any other name is a
+// primitive's, an unknown one drawing as the box as it always has.
 bool IsFileRef(std::string_view mesh);
 
 // The file at `path` (relative to the assets folder). Throws ContentError naming the file when it is

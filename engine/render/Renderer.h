@@ -28,7 +28,8 @@ private:
 };
 
 // "mesh" is a primitive name ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad") or a model
-// file under the assets folder: "models/granny.gltf", or "models/granny.gltf#Head" for one part of it.
+// file (.gltf or .glb) under the assets folder: "models/granny.gltf", or "models/granny.gltf#Head" for
+// one part of it. Any other name draws as the box.
 // Loading content checks the file: a missing or broken one is a content error naming it.
 class MeshRenderer : public Renderer {
 public:

@@ -129,6 +129,10 @@ TEST(ModelLibrary, BrokenOrMissingFileIsAContentErrorNamingIt) {
     EXPECT_THROW(models::Mesh("models/no_such_model.gltf"), ContentError);
     EXPECT_THROW(models::Mesh("models/granny.gltf#NoSuchPart"), ContentError);
     EXPECT_NO_THROW(models::Validate("Capsule"));
+    EXPECT_NO_THROW(models::Validate("granny_body")) << "not a file name: drawn as the box, as before";
+    EXPECT_FALSE(models::IsFileRef("Box"));
+    EXPECT_TRUE(models::IsFileRef("models/granny.gltf#Head"));
+    EXPECT_TRUE(models::IsFileRef("models/thing.glb"));
     EXPECT_NO_THROW(models::Validate(""));
 }
 
