@@ -128,6 +128,7 @@ def house():
             # shadow: the sun's light stands for the daylight coming in at the windows.
             box("Ceiling", [0, WALL_H + 0.1, 0], [20.4, 0.2, 15.4], "house_ceiling", layer="Default")]
     objs[1]["components"][0]["castShadows"] = False
+    objs[0]["components"][0]["castShadows"] = False  # nothing lies below it
     # Tiles in the kitchen and the bathroom, rugs in the living room and the bedroom: laid on the floor.
     objs += [visual("KitchenTiles", [5, 0.003, -3.75], [9.8, 0.006, 7.3], "house_tiles", shadows=False),
              visual("BathroomTiles", [5, 0.003, 3.75], [9.8, 0.006, 7.3], "house_tiles", shadows=False),

@@ -1,6 +1,7 @@
 #include "engine/render/gl/SceneDrawer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -53,8 +54,8 @@ SceneDrawer::SceneDrawer(QuadBatch& quads, TextureCache& textures)
       depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment) {}
 
 SceneDrawer::~SceneDrawer() {
-    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    if (shadowMap_) glDeleteTextures(1, &shadowMap_);
+    if (shadowFbo_[0]) glDeleteFramebuffers(2, shadowFbo_);
+    if (shadowMap_[0]) glDeleteTextures(2, shadowMap_);
 }
 
 namespace {
@@ -100,23 +101,26 @@ void SceneDrawer::DrawShadowMap() {
     if (!focus) return;
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    if (!shadowFbo_) {
-        glGenTextures(1, &shadowMap_);
-        glBindTexture(GL_TEXTURE_2D, shadowMap_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!shadowFbo_[0]) {
+        glGenTextures(2, shadowMap_);
+        glGenFramebuffers(2, shadowFbo_);
+        for (int i = 0; i < 2; ++i) {
+            glBindTexture(GL_TEXTURE_2D, shadowMap_[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                         GL_UNSIGNED_INT, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_[i]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_[i], 0);
+            glDrawBuffer(GL_NONE);
+            glReadBuffer(GL_NONE);
+        }
         glBindTexture(GL_TEXTURE_2D, 0);
-        glGenFramebuffers(1, &shadowFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     }
     // The sun's view, its centre snapped to whole texels so shadow edges keep still as the camera moves.
     const glm::vec3 dir = glm::normalize(light_.direction);
@@ -126,12 +130,33 @@ void SceneDrawer::DrawShadowMap() {
     const float texel = 2.0f * kShadowReach / static_cast<float>(kShadowSize);
     centre.x = std::floor(centre.x / texel) * texel;
     centre.y = std::floor(centre.y / texel) * texel;
+    centre.z = std::floor(centre.z / 4.0f) * 4.0f;
     const float depthReach = 40.0f;
     const glm::mat4 projection = glm::ortho(centre.x - kShadowReach, centre.x + kShadowReach, centre.y - kShadowReach,
                                             centre.y + kShadowReach, -centre.z - depthReach, -centre.z + depthReach);
     lightViewProjection_ = projection * orient;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    std::vector<float> signature(glm::value_ptr(lightViewProjection_), glm::value_ptr(lightViewProjection_) + 16);
+    signature.reserve(16 + items_.size() * 17);
+    for (const Item& item : items_) {
+        if (!item.castShadows) continue;
+        signature.insert(signature.end(), glm::value_ptr(item.model), glm::value_ptr(item.model) + 16);
+        signature.push_back(static_cast<float>(reinterpret_cast<uintptr_t>(item.mesh) & 0xFFFFFF));
+    }
+    shadowsReady_ = true;
+    if (signature == shadowSignature_) return;
+    // Only casters moved (the sun's view is the same): the map is redrawn every other frame, which
+    // halves its cost while the granny walks and keeps her shadow a frame behind at most.
+    const bool sameView = shadowSignature_.size() >= 16 && std::equal(signature.begin(), signature.begin() + 16,
+                                                                     shadowSignature_.begin());
+    if (sameView && shadowFresh_) {
+        shadowFresh_ = false;
+        return;
+    }
+    shadowFresh_ = true;
+    shadowSignature_ = std::move(signature);
+    shadowCurrent_ = 1 - shadowCurrent_;
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_[shadowCurrent_]);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -151,7 +176,6 @@ void SceneDrawer::DrawShadowMap() {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    shadowsReady_ = true;
 }
 
 void SceneDrawer::CollectLight() {
@@ -304,7 +328,7 @@ void SceneDrawer::DrawItems(const glm::mat4& viewProjection, const std::vector<c
     glUniform1i(lit_.Uniform("uShadowMap"), 1);
     glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / static_cast<float>(kShadowSize));
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowsReady_ ? shadowMap_ : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowsReady_ ? shadowMap_[shadowCurrent_] : 0);
     const GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
                 color = lit_.Uniform("uColor"), emission = lit_.Uniform("uEmission"),
                 hasTexture = lit_.Uniform("uHasTexture"), textureScale = lit_.Uniform("uTextureScale");
@@ -327,6 +351,10 @@ void SceneDrawer::DrawItems(const glm::mat4& viewProjection, const std::vector<c
         item->mesh->Draw();
         ++drawCalls_;
     }
+    // Unbound, so the next depth pass does not draw into a map still bound for reading.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 // The silhouette goes into the stencil first, so the pushed-out copy only shows as a rim around it.

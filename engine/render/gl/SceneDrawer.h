@@ -89,10 +89,16 @@ private:
     GlProgram outline_;
     GlProgram depth_;
     // The sun's depth map: kShadowSize texels square over kShadowReach metres each way round the camera.
-    static constexpr int kShadowSize = 2048;
-    static constexpr float kShadowReach = 16.0f;
-    GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    static constexpr int kShadowSize = 1024;
+    static constexpr float kShadowReach = 14.0f;
+    // Two maps drawn in turn, so a frame's depth pass need not wait for the last frame's reads of
+    // the other (Mesa's software renderer otherwise stalls on it); redrawn only when a caster or the
+    // sun's view moved, and then at most every other frame while only casters move.
+    GLuint shadowFbo_[2] = {0, 0}, shadowMap_[2] = {0, 0};
+    int shadowCurrent_ = 0;
+    std::vector<float> shadowSignature_;
     bool shadowsReady_ = false;
+    bool shadowFresh_ = false;  // drawn on the last frame
     glm::mat4 lightViewProjection_{1.0f};
     std::map<std::string, std::unique_ptr<GlMesh>> meshes_;
     std::vector<Item> items_;
