@@ -144,6 +144,7 @@ void SceneDrawer::DrawShadowMap() {
         signature.push_back(static_cast<float>(reinterpret_cast<uintptr_t>(item.mesh) & 0xFFFFFF));
     }
     shadowsReady_ = true;
+    shadowShown_ = shadowCurrent_;
     if (signature == shadowSignature_) return;
     // Only casters moved (the sun's view is the same): the map is redrawn every other frame, which
     // halves its cost while the granny walks and keeps her shadow a frame behind at most.
@@ -155,8 +156,12 @@ void SceneDrawer::DrawShadowMap() {
     }
     shadowFresh_ = true;
     shadowSignature_ = std::move(signature);
-    shadowCurrent_ = 1 - shadowCurrent_;
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_[shadowCurrent_]);
+    const int target = 1 - shadowCurrent_;
+    shadowShown_ = shadowDrawn_[shadowCurrent_] ? shadowCurrent_ : target;
+    shadowCurrent_ = target;
+    shadowDrawn_[target] = true;
+    shadowMatrix_[target] = lightViewProjection_;
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_[target]);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -323,12 +328,12 @@ void SceneDrawer::DrawItems(const glm::mat4& viewProjection, const std::vector<c
     glUniform3fv(lit_.Uniform("uAmbientSky"), 1, glm::value_ptr(light_.ambientSky));
     glUniform3fv(lit_.Uniform("uAmbientGround"), 1, glm::value_ptr(light_.ambientGround));
     glUniform1i(lit_.Uniform("uTexture"), 0);
-    glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+    glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_[shadowShown_]));
     glUniform1i(lit_.Uniform("uHasShadows"), shadowsReady_);
     glUniform1i(lit_.Uniform("uShadowMap"), 1);
     glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / static_cast<float>(kShadowSize));
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowsReady_ ? shadowMap_[shadowCurrent_] : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowsReady_ ? shadowMap_[shadowShown_] : 0);
     const GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
                 color = lit_.Uniform("uColor"), emission = lit_.Uniform("uEmission"),
                 hasTexture = lit_.Uniform("uHasTexture"), textureScale = lit_.Uniform("uTextureScale");

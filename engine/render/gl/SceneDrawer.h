@@ -91,11 +91,15 @@ private:
     // The sun's depth map: kShadowSize texels square over kShadowReach metres each way round the camera.
     static constexpr int kShadowSize = 1024;
     static constexpr float kShadowReach = 14.0f;
-    // Two maps drawn in turn, so a frame's depth pass need not wait for the last frame's reads of
-    // the other (Mesa's software renderer otherwise stalls on it); redrawn only when a caster or the
-    // sun's view moved, and then at most every other frame while only casters move.
+    // Two maps drawn in turn: a frame samples the map finished on an earlier frame while it draws the
+    // other, so it never waits for its own depth pass (Mesa's software renderer otherwise stalls on
+    // it); shadows are a frame late. Redrawn only when a caster or the sun's view moved, and then at
+    // most every other frame while only casters move.
     GLuint shadowFbo_[2] = {0, 0}, shadowMap_[2] = {0, 0};
-    int shadowCurrent_ = 0;
+    int shadowCurrent_ = 0;  // the map drawn last
+    int shadowShown_ = 0;    // the map this frame samples: the one finished before this frame's, if any
+    bool shadowDrawn_[2] = {false, false};
+    glm::mat4 shadowMatrix_[2] = {glm::mat4(1.0f), glm::mat4(1.0f)};
     std::vector<float> shadowSignature_;
     bool shadowsReady_ = false;
     bool shadowFresh_ = false;  // drawn on the last frame
