@@ -24,8 +24,10 @@ find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)
+# Model files (glTF 2.0): Debian's libassimp-dev ships a CMake config with the target assimp::assimp.
+find_package(assimp REQUIRED CONFIG)
 
 set(HC_ENGINE_LIBS
   PkgConfig::BULLET RecastNavigation::Recast RecastNavigation::Detour RecastNavigation::DetourCrowd
   SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf PkgConfig::EPOXY PkgConfig::STB PkgConfig::LIBAV Freetype::Freetype
-  nlohmann_json::nlohmann_json SQLite::SQLite3 spdlog::spdlog fmt::fmt glm::glm Threads::Threads)
+  nlohmann_json::nlohmann_json SQLite::SQLite3 spdlog::spdlog fmt::fmt glm::glm Threads::Threads assimp::assimp)

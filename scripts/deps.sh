@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0
   libstb-dev libfreetype-dev fonts-dejavu-core nlohmann-json3-dev libsqlite3-dev libfmt-dev libspdlog-dev libcli11-dev
-  libglm-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev xvfb xauth
+  libglm-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libassimp-dev xvfb xauth
   clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

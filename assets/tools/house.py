@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Greybox house geometry for the play scene: rooms, walls with doorways, furniture.
+"""The house of the play scene: rooms, walls with doorways, ceiling, windows, skirting, rugs, furniture.
 
 Walls and furniture repeat the same box shape many times, so they are generated here; everything
-else in the scene is written by hand in scenes/parts/*.json and merged in.
+else in the scene is written by hand in scenes/parts/*.json and merged in. Each piece of furniture
+keeps its box collider (a unit box scaled to its size) and shows its model from
+assets/models/furniture.gltf (written by models.py) on a child that undoes the scale.
 Run: python3 assets/tools/house.py  (rewrites assets/scenes/Level1.json)
 """
 import json
@@ -13,6 +15,29 @@ ASSETS = os.path.dirname(HERE)
 
 WALL_H = 2.6
 WALL_T = 0.2
+
+
+def visual(name, pos, size, material, mesh="Box", rot=None, shadows=True):
+    """Something seen only: no collider, so the cat and the physics never meet it."""
+    obj = {"name": name, "layer": "Default", "transform": {"position": pos, "scale": size},
+           "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": [{"asset": "materials/" + material}]}]}
+    if not shadows:
+        obj["components"][0]["castShadows"] = False
+    if rot:
+        obj["transform"]["rotation"] = rot
+    return obj
+
+
+def skirting(name, pos, size, along_x):
+    """Skirting boards on both faces of a wall segment."""
+    out = []
+    for i, side in enumerate((-1, 1)):
+        if along_x:
+            p, sz = [pos[0], 0.05, pos[2] + side * (WALL_T / 2 + 0.01)], [size[0], 0.1, 0.02]
+        else:
+            p, sz = [pos[0] + side * (WALL_T / 2 + 0.01), 0.05, pos[2]], [0.02, 0.1, size[2]]
+        out.append(visual(f"{name}_Skirting{i}", p, sz, "house_skirting", shadows=False))
+    return out
 
 
 def box(name, pos, size, material, layer="Ground", climbable=False, rot=None, static=True):
@@ -41,7 +66,9 @@ def wall_x(name, x0, x1, z, door=None):
     for i, (a, b) in enumerate(spans):
         if b - a < 0.05:
             continue
-        parts.append(box(f"{name}_{i}", [(a + b) / 2, WALL_H / 2, z], [b - a, WALL_H, WALL_T], "wall", climbable=True))
+        pos, size = [(a + b) / 2, WALL_H / 2, z], [b - a, WALL_H, WALL_T]
+        parts.append(box(f"{name}_{i}", pos, size, "house_wallpaper", climbable=True))
+        parts += skirting(f"{name}_{i}", pos, size, True)
     return parts
 
 
@@ -54,14 +81,59 @@ def wall_z(name, z0, z1, x, door=None):
     for i, (a, b) in enumerate(spans):
         if b - a < 0.05:
             continue
-        parts.append(box(f"{name}_{i}", [x, WALL_H / 2, (a + b) / 2], [WALL_T, WALL_H, b - a], "wall", climbable=True))
+        pos, size = [x, WALL_H / 2, (a + b) / 2], [WALL_T, WALL_H, b - a]
+        parts.append(box(f"{name}_{i}", pos, size, "house_wallpaper", climbable=True))
+        parts += skirting(f"{name}_{i}", pos, size, False)
     return parts
 
 
+# Windows on the outer walls' inner faces: (name, x, z, turn about Y so the frame faces the room).
+WINDOWS = [("WindowSouth0", -7.0, -7.5, 180), ("WindowSouth1", 3.0, -7.5, 180), ("WindowSouth2", 7.5, -7.5, 180),
+           ("WindowNorth0", -3.0, 7.5, 0), ("WindowNorth1", 5.0, 7.5, 0),
+           ("WindowWest0", -10.0, -5.5, -90), ("WindowWest1", -10.0, 5.0, -90),
+           ("WindowEast0", 10.0, -3.5, 90), ("WindowEast1", 10.0, 5.5, 90)]
+
+
+def windows():
+    out = []
+    inset = WALL_T / 2 + 0.03
+    for name, x, z, turn in WINDOWS:
+        if turn == 180:
+            z += inset
+        elif turn == 0:
+            z -= inset
+        elif turn == -90:
+            x += inset
+        else:
+            x -= inset
+        out.append({"name": name, "layer": "Default", "transform": {"position": [x, 1.45, z], "rotation": [0, turn, 0]},
+                    "children": [
+                        visual("Frame", [0, 0, 0], [1, 1, 1], "model", mesh="models/window.gltf#Frame", shadows=False),
+                        visual("Sky", [0, 0, 0], [1, 1, 1], "house_sky", mesh="models/window.gltf#Sky", shadows=False)]})
+    return out
+
+
+def furniture_piece(name, pos, size, climb):
+    # Not on the floor's layer: a prop that lands on a table has not reached the floor yet.
+    obj = box(name, pos, size, "model", layer="Furniture", climbable=climb)
+    obj["components"] = [c for c in obj["components"] if c["type"] != "MeshRenderer"]
+    obj["children"] = [visual("Model", [0, 0, 0], [round(1 / v, 6) for v in size], "model",
+                              mesh="models/furniture.gltf#" + name)]
+    return obj
+
+
 def house():
-    objs = [box("Floor", [0, -0.1, 0], [20, 0.2, 15], "floor"),
-            # Closes the house so a cat climbing a wall cannot leave it over the top.
-            box("Ceiling", [0, WALL_H + 0.1, 0], [20.4, 0.2, 15.4], "wall", layer="Default")]
+    objs = [box("Floor", [0, -0.1, 0], [20, 0.2, 15], "house_planks"),
+            # Closes the house so a cat climbing a wall cannot leave it over the top. It casts no
+            # shadow: the sun's light stands for the daylight coming in at the windows.
+            box("Ceiling", [0, WALL_H + 0.1, 0], [20.4, 0.2, 15.4], "house_ceiling", layer="Default")]
+    objs[1]["components"][0]["castShadows"] = False
+    objs[0]["components"][0]["castShadows"] = False  # nothing lies below it
+    # Tiles in the kitchen and the bathroom, rugs in the living room and the bedroom: laid on the floor.
+    objs += [visual("KitchenTiles", [5, 0.003, -3.75], [9.8, 0.006, 7.3], "house_tiles", shadows=False),
+             visual("BathroomTiles", [5, 0.003, 3.75], [9.8, 0.006, 7.3], "house_tiles", shadows=False),
+             visual("LivingRoomRug", [-6, 0.008, -3.8], [3.2, 0.012, 2.2], "house_rug", shadows=False),
+             visual("BedroomRug", [-6, 0.008, 3.2], [2.6, 0.012, 1.5], "house_rug", shadows=False)]
     # Outer walls: the house spans x -10..10, z -7.5..7.5.
     objs += wall_x("WallSouth", -10, 10, -7.5)
     objs += wall_x("WallNorth", -10, 10, 7.5)
@@ -86,8 +158,8 @@ def house():
         ("Cabinet", [2, 0.5, 7], [1.2, 1.0, 0.6], "wood", True),
     ]
     for name, pos, size, mat, climb in furniture:
-        # Not on the floor's layer: a prop that lands on a table has not reached the floor yet.
-        objs.append(box(name, pos, size, mat, layer="Furniture", climbable=climb))
+        objs.append(furniture_piece(name, pos, size, climb))
+    objs += windows()
     return {"name": "House", "children": objs}
 
 

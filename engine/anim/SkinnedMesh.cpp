@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Diagnostics.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -13,13 +14,18 @@ constexpr float kFullWeight = 100.0f;
 }
 
 void SkinnedMesh::Reflect(TypeBuilder<SkinnedMesh>& t) {
-    t.Field("mesh", &SkinnedMesh::mesh_);
+    t.Property("mesh", &SkinnedMesh::sharedMesh, &SkinnedMesh::LoadSharedMesh);
     t.Field("materials", &SkinnedMesh::materials);
     t.Field("castShadows", &SkinnedMesh::castShadows);
     t.Field("blendShapes", &SkinnedMesh::blendShapes_);
     t.Field("blendShapeWeights", &SkinnedMesh::weights_);
     t.Field("blendShapeOffsets", &SkinnedMesh::offsets_);
     t.Field("blendShapeScales", &SkinnedMesh::scales_);
+}
+
+void SkinnedMesh::LoadSharedMesh(const std::string& mesh) {
+    models::Validate(mesh);
+    mesh_ = mesh;
 }
 
 int SkinnedMesh::GetBlendShapeIndex(std::string_view name) const {

@@ -15,7 +15,7 @@ class TypeBuilder;
 // A deformable mesh, drawn like a mesh renderer: its primitive mesh and materials, and the weights of
 // its blend shapes (0–100). With no skeleton, a shape deforms the whole mesh: at full weight it moves
 // it by its offset and stretches it by its scale change, both in the mesh's own axes.
-// Scene fields: "mesh" (empty draws nothing), "materials", "blendShapes" (names, which fix the count),
+// Scene fields: "mesh" (empty draws nothing; a primitive name or a model file, as for MeshRenderer), "materials", "blendShapes" (names, which fix the count),
 // "blendShapeWeights", "blendShapeOffsets", "blendShapeScales".
 class SkinnedMesh : public Renderer {
 public:
@@ -23,6 +23,8 @@ public:
 
     const std::string& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::string mesh) { mesh_ = std::move(mesh); }
+    // As loaded from content: a model file that cannot be read throws ContentError naming it.
+    void LoadSharedMesh(const std::string& mesh);
 
     int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
     // -1 when the mesh has no shape of that name.

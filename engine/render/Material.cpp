@@ -64,7 +64,8 @@ void Material::SetColor(const std::string& name, Color c) {
 }
 
 HC_REGISTER_TYPE_WITH(Material, Asset, [](TypeBuilder<Material>& r) {
-    r.Field("color", &Material::color).Field("texture", &Material::texture).Field("emission", &Material::emission);
+    r.Field("color", &Material::color).Field("texture", &Material::texture).Field("emission", &Material::emission)
+        .Field("textureScale", &Material::textureScale);
 })
 
 }  // namespace engine

@@ -48,6 +48,9 @@ class Material : public Asset {
 public:
     Color color = Color::white();
     std::string texture;
+    // Metres one repeat of the texture covers, laid on the surface in world space (floors, walls);
+    // 0 uses the mesh's own texture coordinates.
+    float textureScale = 0.0f;
     float emission = 0.0f;
     MaterialProperties properties;
 

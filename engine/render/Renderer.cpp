@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/model/ModelLibrary.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -18,8 +19,13 @@ Color Renderer::EffectiveColor() const {
     return sharedMaterial() ? sharedMaterial()->color : Color::white();
 }
 
+void MeshRenderer::SetMesh(const std::string& name) {
+    models::Validate(name);
+    mesh = name;
+}
+
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& r) {
-    r.Field("mesh", &MeshRenderer::mesh).Field("materials", &MeshRenderer::materials).Field("castShadows", &MeshRenderer::castShadows);
+    r.Property("mesh", &MeshRenderer::meshName, &MeshRenderer::SetMesh).Field("materials", &MeshRenderer::materials).Field("castShadows", &MeshRenderer::castShadows);
 }
 
 void Outline::Reflect(TypeBuilder<Outline>& r) { r.Field("color", &Outline::color).Field("width", &Outline::width); }

@@ -27,10 +27,16 @@ private:
     MaterialPropertyBlock block_;
 };
 
-// Primitive names: "Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad".
+// "mesh" is a primitive name ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad") or a model
+// file (.gltf or .glb) under the assets folder: "models/granny.gltf", or "models/granny.gltf#Head" for
+// one part of it. Any other name draws as the box.
+// Loading content checks the file: a missing or broken one is a content error naming it.
 class MeshRenderer : public Renderer {
 public:
     std::string mesh = "Box";
+    const std::string& meshName() const { return mesh; }
+    // Throws ContentError for a model file that cannot be read.
+    void SetMesh(const std::string& name);
     static void Reflect(TypeBuilder<MeshRenderer>& r);
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine::gl {
 
-// Mesh data uploaded once: position at attribute 0, normal at 1, uv at 2.
+// Mesh data uploaded once: position at attribute 0, normal at 1, uv at 2, vertex colour at 3.
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);

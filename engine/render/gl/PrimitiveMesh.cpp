@@ -13,7 +13,7 @@ constexpr float kPi = 3.14159265358979f;
 class MeshBuilder {
 public:
     uint32_t Vertex(Vector3 p, Vector3 n, float u, float v) {
-        data_.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});
+        data_.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}, {1.0f, 1.0f, 1.0f, 1.0f}});
         return static_cast<uint32_t>(data_.vertices.size() - 1);
     }
 

@@ -10,6 +10,7 @@ struct MeshVertex {
     float position[3];
     float normal[3];
     float uv[2];
+    float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // a model file's vertex colour; white for primitives
 };
 
 // Triangles in the engine's left-handed object space. Every triangle is wound so that the plain

@@ -1,11 +1,15 @@
 #include "engine/render/gl/SceneDrawer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/anim/SkinnedMesh.h"
+#include "engine/data/DataNode.h"
+#include "engine/log/Log.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/object/Objects.h"
 #include "engine/render/AmbientLight.h"
 #include "engine/render/Camera.h"
@@ -46,15 +50,137 @@ SceneDrawer::SceneDrawer(QuadBatch& quads, TextureCache& textures)
     : quads_(quads),
       textures_(textures),
       lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
-      outline_("outline", shaders::kOutlineVertex, shaders::kFlatFragment) {}
+      outline_("outline", shaders::kOutlineVertex, shaders::kFlatFragment),
+      depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment) {}
 
-SceneDrawer::~SceneDrawer() = default;
+SceneDrawer::~SceneDrawer() {
+    if (shadowFbo_[0]) glDeleteFramebuffers(2, shadowFbo_);
+    if (shadowMap_[0]) glDeleteTextures(2, shadowMap_);
+}
+
+namespace {
+MeshData FromModel(const ModelMesh& m) {
+    MeshData data;
+    data.vertices.reserve(m.vertices.size());
+    for (const ModelVertex& v : m.vertices) {
+        data.vertices.push_back({{v.position[0], v.position[1], v.position[2]},
+                                 {v.normal[0], v.normal[1], v.normal[2]},
+                                 {v.uv[0], v.uv[1]},
+                                 {v.color[0], v.color[1], v.color[2], v.color[3]}});
+    }
+    data.indices = m.indices;
+    return data;
+}
+}  // namespace
 
 const GlMesh& SceneDrawer::Mesh(const std::string& name) {
-    const std::string& key = IsKnownPrimitive(name) ? name : std::string("Box");
-    auto& slot = meshes_[key];
-    if (!slot) slot = std::make_unique<GlMesh>(BuildPrimitive(key));
+    auto found = meshes_.find(name);
+    if (found != meshes_.end()) return *found->second;
+    auto& slot = meshes_[name];
+    if (models::IsFileRef(name)) {
+        // Content was checked when it loaded; a name set from code that names no readable file is
+        // reported once and drawn as the box, like an unknown primitive.
+        try {
+            slot = std::make_unique<GlMesh>(FromModel(models::Mesh(name)));
+        } catch (const ContentError& e) {
+            Log::Error(e.what());
+        }
+    }
+    if (!slot) slot = std::make_unique<GlMesh>(BuildPrimitive(IsKnownPrimitive(name) ? name : "Box"));
     return *slot;
+}
+
+void SceneDrawer::DrawShadowMap() {
+    shadowsReady_ = false;
+    Camera* focus = Camera::main();
+    if (!focus) {
+        for (Camera* c : Camera::allCameras()) {
+            if (!c->overlay) focus = c;
+        }
+    }
+    if (!focus) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    if (!shadowFbo_[0]) {
+        glGenTextures(2, shadowMap_);
+        glGenFramebuffers(2, shadowFbo_);
+        for (int i = 0; i < 2; ++i) {
+            glBindTexture(GL_TEXTURE_2D, shadowMap_[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                         GL_UNSIGNED_INT, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_[i]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_[i], 0);
+            glDrawBuffer(GL_NONE);
+            glReadBuffer(GL_NONE);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    }
+    // The sun's view, its centre snapped to whole texels so shadow edges keep still as the camera moves.
+    const glm::vec3 dir = glm::normalize(light_.direction);
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 orient = glm::lookAt(glm::vec3(0.0f), dir, up);
+    glm::vec3 centre = glm::vec3(orient * glm::vec4(ToGlm(focus->transform()->position()), 1.0f));
+    const float texel = 2.0f * kShadowReach / static_cast<float>(kShadowSize);
+    centre.x = std::floor(centre.x / texel) * texel;
+    centre.y = std::floor(centre.y / texel) * texel;
+    centre.z = std::floor(centre.z / 4.0f) * 4.0f;
+    const float depthReach = 40.0f;
+    const glm::mat4 projection = glm::ortho(centre.x - kShadowReach, centre.x + kShadowReach, centre.y - kShadowReach,
+                                            centre.y + kShadowReach, -centre.z - depthReach, -centre.z + depthReach);
+    lightViewProjection_ = projection * orient;
+
+    std::vector<float> signature(glm::value_ptr(lightViewProjection_), glm::value_ptr(lightViewProjection_) + 16);
+    signature.reserve(16 + items_.size() * 17);
+    for (const Item& item : items_) {
+        if (!item.castShadows) continue;
+        signature.insert(signature.end(), glm::value_ptr(item.model), glm::value_ptr(item.model) + 16);
+        signature.push_back(static_cast<float>(reinterpret_cast<uintptr_t>(item.mesh) & 0xFFFFFF));
+    }
+    shadowsReady_ = true;
+    shadowShown_ = shadowCurrent_;
+    if (signature == shadowSignature_) return;
+    // Only casters moved (the sun's view is the same): the map is redrawn every other frame, which
+    // halves its cost while the granny walks and keeps her shadow a frame behind at most.
+    const bool sameView = shadowSignature_.size() >= 16 && std::equal(signature.begin(), signature.begin() + 16,
+                                                                     shadowSignature_.begin());
+    if (sameView && shadowFresh_) {
+        shadowFresh_ = false;
+        return;
+    }
+    shadowFresh_ = true;
+    shadowSignature_ = std::move(signature);
+    const int target = 1 - shadowCurrent_;
+    shadowShown_ = shadowDrawn_[shadowCurrent_] ? shadowCurrent_ : target;
+    shadowCurrent_ = target;
+    shadowDrawn_[target] = true;
+    shadowMatrix_[target] = lightViewProjection_;
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_[target]);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depth_.Use();
+    glUniformMatrix4fv(depth_.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+    const GLint model = depth_.Uniform("uModel");
+    for (const Item& item : items_) {
+        if (!item.castShadows) continue;
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+        item.mesh->Draw();
+        ++drawCalls_;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void SceneDrawer::CollectLight() {
@@ -116,9 +242,11 @@ void SceneDrawer::AddItem(const Renderer& r, const std::string& mesh, const glm:
     static const int kMainTex = Shader::PropertyToID("_MainTex");
     const std::string blockTexture = r.propertyBlock().GetTexture(kMainTex);
     item.texture = textures_.Get(!blockTexture.empty() ? blockTexture : m ? m->texture : std::string());
+    item.textureScale = m && blockTexture.empty() ? m->textureScale : 0.0f;
     item.layer = r.gameObject()->layer();
     item.twoSided = mesh == "Quad" || mesh == "Plane";
     item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+    item.castShadows = r.castShadows && item.color.a >= 0.999f;
     if (outline) {
         item.outlined = true;
         item.outlineColor = outline->color;
@@ -142,6 +270,7 @@ void SceneDrawer::Draw(int width, int height, const ViewHook& afterScene) {
     }
     Collect();
     CollectLight();
+    DrawShadowMap();
     for (Camera* base : bases) {
         DrawView(*base, *base, width, height, true, afterScene);
         for (const Ref<Camera>& ref : base->stack) {
@@ -199,9 +328,15 @@ void SceneDrawer::DrawItems(const glm::mat4& viewProjection, const std::vector<c
     glUniform3fv(lit_.Uniform("uAmbientSky"), 1, glm::value_ptr(light_.ambientSky));
     glUniform3fv(lit_.Uniform("uAmbientGround"), 1, glm::value_ptr(light_.ambientGround));
     glUniform1i(lit_.Uniform("uTexture"), 0);
+    glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_[shadowShown_]));
+    glUniform1i(lit_.Uniform("uHasShadows"), shadowsReady_);
+    glUniform1i(lit_.Uniform("uShadowMap"), 1);
+    glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / static_cast<float>(kShadowSize));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsReady_ ? shadowMap_[shadowShown_] : 0);
     const GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
                 color = lit_.Uniform("uColor"), emission = lit_.Uniform("uEmission"),
-                hasTexture = lit_.Uniform("uHasTexture");
+                hasTexture = lit_.Uniform("uHasTexture"), textureScale = lit_.Uniform("uTextureScale");
     glActiveTexture(GL_TEXTURE0);
     for (const Item* item : items) {
         if (item->twoSided) {
@@ -216,10 +351,15 @@ void SceneDrawer::DrawItems(const glm::mat4& viewProjection, const std::vector<c
         glUniform4f(color, item->color.r, item->color.g, item->color.b, item->color.a);
         glUniform1f(emission, item->emission);
         glUniform1i(hasTexture, item->texture != 0);
+        glUniform1f(textureScale, item->textureScale);
         glBindTexture(GL_TEXTURE_2D, item->texture);
         item->mesh->Draw();
         ++drawCalls_;
     }
+    // Unbound, so the next depth pass does not draw into a map still bound for reading.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 // The silhouette goes into the stencil first, so the pushed-out copy only shows as a rim around it.

@@ -47,10 +47,12 @@ private:
         Color color;
         float emission;
         unsigned texture;
+        float textureScale;
         int layer;
         bool twoSided;
         bool mirrored;
         bool outlined;
+        bool castShadows;
         Color outlineColor;
         float outlineWidth;
         float depth;  // for sorting transparent items per view
@@ -68,6 +70,8 @@ private:
     static constexpr float kSunShare = 0.5f;
 
     const GlMesh& Mesh(const std::string& name);
+    // The depth of the shadow casters seen from the sun, over a square round the view's camera.
+    void DrawShadowMap();
     void Collect();
     void AddItem(const Renderer& r, const std::string& mesh, const glm::mat4& model, const Outline* outline);
     void CollectLight();
@@ -83,6 +87,23 @@ private:
     TextureCache& textures_;
     GlProgram lit_;
     GlProgram outline_;
+    GlProgram depth_;
+    // The sun's depth map: kShadowSize texels square over kShadowReach metres each way round the camera.
+    static constexpr int kShadowSize = 1024;
+    static constexpr float kShadowReach = 14.0f;
+    // Two maps drawn in turn: a frame samples the map finished on an earlier frame while it draws the
+    // other, so it never waits for its own depth pass (Mesa's software renderer otherwise stalls on
+    // it); shadows are a frame late. Redrawn only when a caster or the sun's view moved, and then at
+    // most every other frame while only casters move.
+    GLuint shadowFbo_[2] = {0, 0}, shadowMap_[2] = {0, 0};
+    int shadowCurrent_ = 0;  // the map drawn last
+    int shadowShown_ = 0;    // the map this frame samples: the one finished before this frame's, if any
+    bool shadowDrawn_[2] = {false, false};
+    glm::mat4 shadowMatrix_[2] = {glm::mat4(1.0f), glm::mat4(1.0f)};
+    std::vector<float> shadowSignature_;
+    bool shadowsReady_ = false;
+    bool shadowFresh_ = false;  // drawn on the last frame
+    glm::mat4 lightViewProjection_{1.0f};
     std::map<std::string, std::unique_ptr<GlMesh>> meshes_;
     std::vector<Item> items_;
     Lighting light_;
