@@ -469,8 +469,9 @@ def not_enough_controller():
 
 # ---- what the cat wears in play: pet 0's items on the player's model ----
 
-# The player's model (scenes/parts/Level1.cat.json) is a box body with the view at the head, so the
-# worn pieces sit on the body and just behind the view, where they never cover it.
+# The player's model (scenes/parts/Level1.cat.json) is a body with the view at the head. The worn pieces
+# sit on it on the "Worn" layer, which the first-person view leaves out: a hat's brim around the view
+# would otherwise fill the screen.
 PLAY_OFFSET = {"Collar": [0, -0.26, -0.056], "Hat": [0, -0.162, -0.342], "Glasses": [0, -0.178, -0.428],
                "Watch": [0.062, -0.304, 0.04]}
 PLAY_SCALE = 0.8
@@ -483,8 +484,10 @@ def worn(kind, i, c):
         t = p["transform"]
         t["position"] = [round(v * PLAY_SCALE + o, 4) for v, o in zip(t["position"], off)]
         t["scale"] = [round(v * PLAY_SCALE, 4) for v in t["scale"]]
-    return {"name": item_name(kind, i), "components": [{"type": "DressupItem", "itemType": kind, "id": i, "catId": 0}],
-            "children": parts}
+    for p in parts:
+        p["layer"] = "Worn"
+    return {"name": item_name(kind, i), "layer": "Worn",
+            "components": [{"type": "DressupItem", "itemType": kind, "id": i, "catId": 0}], "children": parts}
 
 
 def wardrobe():

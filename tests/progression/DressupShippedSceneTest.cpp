@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "progression/dressup/DressUp.h"
@@ -174,6 +175,13 @@ TEST_F(DressupShippedSceneTest, ABoughtItemIsWornHereAndInPlay) {
     EXPECT_FALSE(Active("Cat/Wardrobe/Hat1"));
     for (const char* mesh : {"Cat/Body", "Cat/Camera/Leg"})
         EXPECT_EQ(Find(mesh)->GetComponent<engine::MeshRenderer>()->sharedMaterial()->assetPath(), coat) << mesh;
+
+    // Worn, not seen: a hat's brim around the first-person view would fill the screen.
+    const int view = Find("Cat/Camera")->GetComponent<engine::Camera>()->cullingMask;
+    const auto worn = Find("Cat/Wardrobe")->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_FALSE(worn.empty());
+    for (const engine::Renderer* r : worn)
+        EXPECT_EQ(view & (1 << r->gameObject()->layer()), 0) << r->gameObject()->name();
 }
 
 TEST_F(DressupShippedSceneTest, AnItemUnlockedByAVideo) {

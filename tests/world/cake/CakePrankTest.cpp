@@ -60,6 +60,7 @@ protected:
         ASSERT_NE(side, nullptr);
         dress = grannyObject->transform()->Find("Hips/Dress")->gameObject()->GetComponent<engine::Renderer>();
         ASSERT_NE(dress, nullptr);
+        ownLook = dress->sharedMaterial() ? dress->sharedMaterial()->name() : "";
         ASSERT_TRUE(cake->grannyStandPoint);
         ASSERT_TRUE(cake->grannyResetPoint);
         ASSERT_TRUE(cake->cakeMesh);
@@ -129,6 +130,7 @@ protected:
     AiAgent* granny = nullptr;
     CakeGranny* side = nullptr;
     engine::Renderer* dress = nullptr;
+    std::string ownLook;  // the dress's material before any blast
 };
 
 TEST_F(ShippedCakePrank, StandsOnTheCoffeeTableWithItsPointsInTheLivingRoom) {
@@ -210,7 +212,7 @@ TEST_F(ShippedCakePrank, LitItBlowsUpInHerFaceAndComesBackAfterHerChase) {
     EXPECT_GE(grannyRecords.Count(CakeGrannyEvents::ResetCakeGranny), 1);
     EXPECT_EQ(cakeRecords.Count(CakeEvents::ResetCake), 1);
     EXPECT_FALSE(Blasted());
-    EXPECT_EQ(dress->sharedMaterial()->name(), "granny");
+    EXPECT_EQ(dress->sharedMaterial()->name(), ownLook);
     EXPECT_FALSE(side->isActive());
     EXPECT_TRUE(CakeShown());
     EXPECT_TRUE(CakeReachable());
