@@ -448,7 +448,7 @@ def hud():
                  "components": [{"type": "Animator", "controller": {"asset": "anim/minigames_countdown"}}],
                  "children": [dict(centred(n, v, [0, 0], [400, 300], font=220, colour="#FFD23C"), active=False)
                               for n, v in (("Three", "3"), ("Two", "2"), ("One", "1"))]}
-    open_button = button("Open", "Arcade", [-40, -310], [250, 96], "#9C5BD6", "MiniGamesButton",
+    open_button = button("Open", "Arcade", [-40, -362], [250, 96], "#9C5BD6", "MiniGamesButton",
                          {"OpenPanel": True, "icon": ref(f"{HUD}/Open/Label")}, anchor=(1, 1))
     open_button["transform"]["pivot"] = [1, 1]
     open_button["fields"]["Label:Text"]["text"] = "<b>Arcade</b>"

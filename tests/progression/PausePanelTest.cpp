@@ -155,13 +155,13 @@ TEST_F(ShippedPauseTest, TheEscapeKeyOpensAndClosesThePauseAndTheOpenPanelFreesT
 }
 
 // The corner buttons stay clear of the view centre and of each other.
-TEST_F(ShippedPauseTest, PauseFishAndDressUpSitInTheTopRightCorner) {
+TEST_F(ShippedPauseTest, PauseFishDressUpAndArcadeSitInTheTopRightCorner) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     const engine::Rect centre{w / 3, h / 3, w / 3, h / 3};
     const float stickY = Find("Hud/Stick")->GetComponent<engine::Image>()->screenRect().center().y;
     std::vector<engine::Rect> placed;
-    for (const char* path : {"Menus/Pause", "Menus/FishCounter", "Menus/DressUp"}) {
+    for (const char* path : {"Menus/Pause", "Menus/FishCounter", "Menus/DressUp", "MiniGamesHud/Open"}) {
         SCOPED_TRACE(path);
         const engine::Rect r = Find(path)->GetComponent<engine::Image>()->screenRect();
         EXPECT_GE(r.xMin(), w / 2);
