@@ -210,9 +210,9 @@ def world_timer(path, height):
 
 
 def display(slot, kind, at, mesh_children, collider, extra, icon_height, timer_height=None):
-    """A spot holding the display object; the rare item moves itself up one level on its first frame
-    and back at its first rental."""
-    path = f"{ROOT}/Spots/{slot}/Display"
+    """A spot holding the display object; the rare item moves itself up one level (to "Spots") on its
+    first frame and back at its first rental."""
+    path = f"{ROOT}/Spots/{slot}/{slot}Display"
     comp = {"type": kind, "meshContainer": ref(f"{path}/Mesh"), "glowEffect": ref(f"{path}/Glow", "ParticleSystem"),
             "availabilityDuration": 300, "itemDisableDelay": 0.5}
     comp.update(extra)
@@ -225,7 +225,7 @@ def display(slot, kind, at, mesh_children, collider, extra, icon_height, timer_h
         comp.update({"timerTextContainer": ref(f"{path}/Timer"), "timerText": ref(f"{path}/Timer/Text", "Text"),
                      "timerTextPrefix": ""})
     return {"name": slot, "transform": {"position": at},
-            "children": [{"name": "Display", "layer": "Props",
+            "children": [{"name": f"{slot}Display", "layer": "Props",
                           "components": [dict({"type": "BoxCollider"}, **collider), comp, {"type": "Outline", "enabled": False}],
                           "children": children}]}
 
@@ -264,7 +264,7 @@ def catalogue():
         return {"name": name, "components": [{"type": "RareItemData", "name": label,
                                               "icon": {"asset": f"sprites/rareitems/{icon}"},
                                               "video": {"asset": f"video/{clip}"},
-                                              "item": ref(f"{ROOT}/Spots/{slot}/Display", "RareItem"),
+                                              "item": ref(f"{ROOT}/Spots/{slot}/{slot}Display", "RareItem"),
                                               "appearEffect": {"asset": "templates/rareitems/AppearEffect"}}]}
     return {"name": "Catalogue", "children": [
         entry("GoldenFish", "Golden Fish Toy", "GoldenFish", "icon_goldfish", "rare_goldfish"),
