@@ -10,6 +10,8 @@
 #include "world/granny/GrannyRunAlertUIEvent.h"
 #include "world/player/PlayerInteractionsEvent.h"
 #include "world/player/PlayerSleepEvent.h"
+#include "world/rareitems/RareItemPickableEvent.h"
+#include "world/rareitems/RareItemsManagerEvent.h"
 
 // Watches the game while the demo plays and tells, in game terms, what happened: props picked,
 // thrown and broken, tasks given and done, the granny knocked down and chasing, fish earned, the
@@ -17,7 +19,9 @@
 class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInteractionsEvent>,
                      public Korvane::Tools::Events::IKvEventListener<GrannyRunAlertUIEvent>,
                      public Korvane::Tools::Events::IKvEventListener<TaskEvent>,
-                     public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent> {
+                     public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<RareItemsManagerEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<RareItemPickableEvent> {
 public:
     DemoObserver();
     ~DemoObserver() override;
@@ -39,6 +43,8 @@ public:
     void OnKvEvent(GrannyRunAlertUIEvent e) override;
     void OnKvEvent(TaskEvent e) override;
     void OnKvEvent(PlayerSleepEvent e) override;
+    void OnKvEvent(RareItemsManagerEvent e) override;
+    void OnKvEvent(RareItemPickableEvent e) override;
 
 private:
     void Record(const std::string& fact, const std::string& text);

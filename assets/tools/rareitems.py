@@ -328,7 +328,9 @@ def rent_timer():
 
 
 def hud():
-    return {"template": "templates/ui/Canvas", "name": HUD, "fields": {"Canvas": {"sortingOrder": 16}},
+    # Above the play HUD, the reward pop-up (30) and the tutorial's prompts (35); below the nap (40)
+    # and the advertisements (50).
+    return {"template": "templates/ui/Canvas", "name": HUD, "fields": {"Canvas": {"sortingOrder": 36}},
             "components": [{"type": "RareItemRentUI", "rentTimerContainer": ref(f"{HUD}/RentTimer"),
                             "timerText": ref(f"{HUD}/RentTimer/Text", "Text"), "timerTextPrefix": ""}],
             "children": [rent_timer(), offer_panel()]}

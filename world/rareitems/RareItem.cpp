@@ -48,8 +48,9 @@ void RareItem::OnStart() {
     Interactable::OnStart();
     ResolveItem();
     if (!item) {
-        // An optional real item that is not in this scene: nothing to rent here.
-        engine::Log::Warn("Rare item '" + gameObject()->name() + "': no real item" +
+        // An optional real item that is not in this scene: nothing to rent here (no fault: the spec
+        // skips missing optional parts).
+        engine::Log::Info("Rare item '" + gameObject()->name() + "': no real item" +
                           (itemPath.empty() ? std::string() : " at '" + itemPath + "'") + "; skipped");
         gameObject()->SetActive(false);
         return;
@@ -203,15 +204,15 @@ void RareItemPickable::OnKvEvent(PlayerInteractionsEvent kvEventData) {
 }
 
 // A rental that ends in the cat's mouth drops the item first: the drop record frees the cat's paw and
-// brings the held-item look back, then the item goes away where it fell.
+// brings the held-item look back (this item no longer counts it as held, so it does not hear its own
+// drop as a let-go), then the item goes away where it fell.
 void RareItemPickable::ResetItem() {
     if (_pickable) {
         engine::Ref<Pickable> held = _pickable;
+        _pickable = nullptr;
         held->Drop(nullptr);
         PlayerInteractionsEvent::Drop();
-        // The record's listener above has let go and, the time being up, reset the item.
-        if (!_pickable && !IsRented()) return;
-        _pickable = nullptr;
+        if (ShowOnCanvas()) RareItemPickableEvent::ResetRareItemPickable();
     }
     RareItem::ResetItem();
 }

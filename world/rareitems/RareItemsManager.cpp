@@ -1,10 +1,11 @@
 #include "world/rareitems/RareItemsManager.h"
 
+#include <random>
+
 #include "core/base/KvRunStatics.h"
 #include "core/events/RegisterEvent.h"
 #include "core/time/KvTimeStops.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
@@ -23,7 +24,23 @@ namespace {
 // How often an offer that fell due under another panel's time stop looks again (real time).
 constexpr float kRetryDelay = 1.0f;
 
-const KvRunStatics::Entry kResetOffersAllowed([] { RareItemsManager::SetOffersAllowed(true); });
+// The offers draw from their own generator: drawing from the engine's shared one would shift every
+// other random choice of the house (the granny's walks), which seeded runs rely on.
+std::mt19937& OfferRandom() {
+    static std::mt19937 generator(0x0FFE25u);
+    return generator;
+}
+
+// Whole numbers in [lo, hi); lo when the range is empty.
+int OfferRange(int lo, int hi) {
+    if (hi <= lo) return lo;
+    return std::uniform_int_distribution<int>(lo, hi - 1)(OfferRandom());
+}
+
+const KvRunStatics::Entry kResetOffersAllowed([] {
+    RareItemsManager::SetOffersAllowed(true);
+    OfferRandom().seed(0x0FFE25u);
+});
 }  // namespace
 
 void RareItemsManager::Reflect(engine::TypeBuilder<RareItemsManager>& r) {
@@ -65,7 +82,7 @@ void RareItemsManager::OnDisable() {
 void RareItemsManager::ScheduleOffer() {
     const int lo = static_cast<int>(appearItemRange.x);
     const int hi = static_cast<int>(appearItemRange.y);
-    _lastDelay = static_cast<float>(engine::Random::Range(lo, hi));
+    _lastDelay = static_cast<float>(OfferRange(lo, hi));
     _tween.Kill();
     engine::Ref<RareItemsManager> self(this);
     _tween = engine::Tween::DelayedCall(this, _lastDelay, [self] {
@@ -105,7 +122,7 @@ void RareItemsManager::MakeOffer() {
         _noInActiveItemFound = true;
         return;
     }
-    RareItemData* chosen = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    RareItemData* chosen = candidates[static_cast<size_t>(OfferRange(0, static_cast<int>(candidates.size())))];
     RareItemsManagerEvent::ShowItem(chosen);
 }
 
