@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Rare items in the house: three glowing display objects (the golden fish toy in the bedroom, the
+"""Rare items in the house: three glowing display objects (a mesh with a ring of sparkles) (the golden fish toy in the bedroom, the
 birthday cake on the living room's coffee table, the mouse cage on the kitchen floor), the golden fish
 toy itself, the offer manager with its catalogue, the offer panel (Claim / No Thanks, "Show" and
 "Hide"), the preview player and the HUD rent timer; their materials, icons and the panel animation.
@@ -30,6 +30,7 @@ MATERIALS = {
     "rare_gold": "#FFC83C", "rare_gold_dark": "#D0901C", "rare_eye": "#1A1A22", "rare_pedestal": "#5A2E9A",
     "rare_pedestal_trim": "#FFD86A", "rare_cake": "#F6D0E0", "rare_cake_cream": "#FFFFFF",
     "rare_candle": "#60B0FF", "rare_cage": "#B8B8C4", "rare_cage_floor": "#7A5A3A",
+    "rare_sparkle": "#FFF4A8", "rare_halo": "#FFD24A",
 }
 
 # Where each real item stands; its display object stands there too.
@@ -193,11 +194,19 @@ def golden_fish_toy():
                                  "scaleFactor": 1, "animateButton": True}]}]}
 
 
-def glow(colour):
-    return {"name": "Glow", "transform": {"position": [0, 0.15, 0]},
-            "components": [{"type": "ParticleSystem", "loop": True, "playOnAwake": True, "duration": 1.0,
-                            "rateOverTime": 14, "startLifetime": 1.3, "startSpeed": 0.35, "startSize": 0.05,
-                            "startColor": colour, "gravityModifier": -0.04, "spread": 180, "maxParticles": 40}]}
+def glow():
+    """Sparkles in a ring round the display that turn and breathe (RareItemGlow): no particle system,
+    whose random draws would shift the granny's."""
+    sparkles = []
+    for k in range(8):
+        a = 2 * math.pi * k / 8
+        y = 0.1 + 0.12 * (k % 2)
+        sparkles.append(part(f"Sparkle{k}", "Sphere", "rare_sparkle",
+                             [round(0.3 * math.cos(a), 3), y, round(0.3 * math.sin(a), 3)], [0.035, 0.035, 0.035]))
+    halo = part("Halo", "Cylinder", "rare_halo", [0, 0.005, 0], [0.62, 0.004, 0.62])
+    return {"name": "Glow", "transform": {"position": [0, 0.05, 0]},
+            "components": [{"type": "RareItemGlow", "spinSpeed": 70, "pulseRate": 0.8, "pulseAmount": 0.15}],
+            "children": [halo] + sparkles}
 
 
 def world_timer(path, height):
@@ -213,10 +222,10 @@ def display(slot, kind, at, mesh_children, collider, extra, icon_height, timer_h
     """A spot holding the display object; the rare item moves itself up one level (to "Spots") on its
     first frame and back at its first rental."""
     path = f"{ROOT}/Spots/{slot}/{slot}Display"
-    comp = {"type": kind, "meshContainer": ref(f"{path}/Mesh"), "glowEffect": ref(f"{path}/Glow", "ParticleSystem"),
+    comp = {"type": kind, "meshContainer": ref(f"{path}/Mesh"), "glowEffect": ref(f"{path}/Glow", "RareItemGlow"),
             "availabilityDuration": 300, "itemDisableDelay": 0.5}
     comp.update(extra)
-    children = [{"name": "Mesh", "children": mesh_children}, glow("#FFE27A"),
+    children = [{"name": "Mesh", "children": mesh_children}, glow(),
                 {"name": "IconPoint", "transform": {"position": [0, icon_height, 0]},
                  "components": [{"type": "InteractionIcon", "icon": {"asset": "sprites/rareitems/icon_video"},
                                  "scaleFactor": 1, "animateButton": True}]}]

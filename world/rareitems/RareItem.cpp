@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/KvClipsContainer.h"
@@ -14,6 +13,7 @@
 #include "world/player/PlayerInteractionsEvent.h"
 #include "world/props/ItemPhysics.h"
 #include "world/props/Pickable.h"
+#include "world/rareitems/RareItemGlow.h"
 #include "world/rareitems/RareItemPickableEvent.h"
 #include "world/rareitems/RareItemsManagerEvent.h"
 

@@ -12,7 +12,6 @@
 #include "world/rareitems/MouseCageEvent.h"
 
 namespace engine {
-class ParticleSystem;
 class SceneObject;
 class Text;
 class Transform;
@@ -20,6 +19,7 @@ class Transform;
 
 class ItemPhysics;
 class Pickable;
+class RareItemGlow;
 
 // A special prop the cat rents for a while with a rewarded video. The component sits on the display
 // object (a mesh with a glow) that stands in for the real item, which stays hidden until rented.
@@ -50,7 +50,7 @@ public:
     std::string itemPath;
     engine::Ref<engine::SceneObject> meshContainer;
     float itemDisableDelay = 0.5f;
-    engine::Ref<engine::ParticleSystem> glowEffect;
+    engine::Ref<RareItemGlow> glowEffect;
     bool hasDurationTimer = true;
     float availabilityDuration = 300.0f;
     bool showOnCanvas = false;

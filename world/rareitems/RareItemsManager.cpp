@@ -99,11 +99,11 @@ float RareItemsManager::TimeToOffer() const {
 
 void RareItemsManager::MakeOffer() {
     FindCatalogue();
-    if (_rareItemsData.empty()) return;
     if (!_offersAllowed) {
         ScheduleOffer();
         return;
     }
+    if (_rareItemsData.empty()) return;
     // Another panel (the pause panel, the mini-game end panel) holds game time: the offer waits for it.
     if (const KvTimeStops* stops = KvTimeStops::Get(); stops && stops->Held()) {
         _tween.Kill();

@@ -11,7 +11,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/ParticleSystem.h"
+#include "world/rareitems/RareItemGlow.h"
 #include "engine/scene/SceneManagerImpl.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/SdkModule.h"
@@ -20,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/ui/KvUIButton.h"
+#include "framework/ui/KvUIButtonEvent.h"
 #include "progression/PausePanel.h"
 #include "progression/tasks/TaskFirstShow.h"
 #include "support/CatControl.h"
@@ -136,7 +138,7 @@ TEST_F(ShippedRareItems, TheHouseHoldsThreeGlowingDisplaysAndTheToyWaitsHidden) 
     sandbox.StepSeconds(0.6f);
     EXPECT_FALSE(Toy()->activeSelf()) << "hidden half a second after the first frame";
     EXPECT_TRUE(fish->meshContainer->activeSelf());
-    EXPECT_TRUE(fish->glowEffect->isPlaying());
+    EXPECT_TRUE(fish->glowEffect->isActiveAndEnabled()) << "the display glows";
     ASSERT_EQ(manager->Catalogue().size(), 3u) << "golden fish, cake and cage";
     EXPECT_TRUE(manager->Catalogue()[0]->Offerable());
     // Until the cake and the cage are in the house, their rare items step aside.
@@ -343,6 +345,27 @@ TEST_F(ShippedRareItems, ThePausePanelPausesTheOffersAndResumeResumesThem) {
     EXPECT_TRUE(manager->TimerRunning());
     EXPECT_GT(FramesToOffer(offers, 45), 0);
 }
+
+// The mini-game end panel's Claim and Give up, and the reward pop-up's 2X, resume the offers too.
+class ShippedRareItemsResume : public ShippedRareItems, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedRareItemsResume, TheButtonResumesPausedOffers) {
+    RareItemsManagerEvent::SetCanShowPanel(false);
+    ASSERT_FALSE(manager->TimerRunning());
+    auto* button = Find(GetParam())->GetComponent<KvUIButton>();
+    ASSERT_NE(button, nullptr);
+    KvUIButtonEvent::Triggered(button);
+    EXPECT_TRUE(manager->TimerRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ShippedRareItemsResume,
+                         ::testing::Values("MiniGamesHud/EndPanel/Content/Box/Win/Claim",
+                                           "MiniGamesHud/EndPanel/Content/Box/Lose/Lose",
+                                           "Rewards/TaskComplete/Content/Box/Double"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             return name.substr(name.rfind('/') + 1);
+                         });
 
 TEST_F(ShippedRareItems, AResumeWithoutAPauseChangesNothing) {
     sandbox.StepSeconds(2.0f);
