@@ -19,11 +19,12 @@
 #include "engine/ui/RectTransform.h"
 #include "world/player/PlayerCameraLookEvent.h"
 #include "world/player/PlayerData.h"
+#include "world/rareitems/RareItemsManager.h"
 
 using namespace engine;
 
 struct Demo::Step {
-    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load, WalkTo, WalkAway, AimAt, Press, WaitFor } kind =
+    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load, WalkTo, WalkAway, AimAt, Press, WaitFor, RareOffers } kind =
         Kind::Wait;
     std::string name;
     std::string as;  // what a tap means to the player, for the report
@@ -65,7 +66,21 @@ void Demo::ReadTarget(const DataNode& n, Step& step) {
 
 Demo::Demo(Engine& engine, const std::string& stepsFile)
     : engine_(engine), observer_(std::make_unique<DemoObserver>()), wallStart_(std::chrono::steady_clock::now()) {
+    // Rare-item offers pop up at random moments and stop game time: a scripted walk would stall under
+    // one. Step files that are about them switch them on with {"rareOffers": true}.
+    RareItemsManager::SetOffersAllowed(false);
     Read(stepsFile, 0);
+}
+
+// {"rareOffers": true} lets offers pop up from now on; false stops them again.
+void Demo::ReadRareOffers(const DataNode& s, Step& step) {
+    step.kind = Step::Kind::RareOffers;
+    step.hasPoint = s["rareOffers"].AsBool();
+}
+
+void Demo::RunRareOffers(const Step& step) {
+    RareItemsManager::SetOffersAllowed(step.hasPoint);
+    report_.events.push_back(step.hasPoint ? "let rare-item offers come" : "asked for no more rare-item offers");
 }
 
 // A step list may take in another file's steps with {"include": "demo/other.json"}.
@@ -127,6 +142,8 @@ void Demo::Read(const std::string& stepsFile, int depth) {
             } else if (s.Has("waitFor")) {
                 step->kind = Step::Kind::WaitFor;
                 step->name = s["waitFor"].AsString();
+            } else if (s.Has("rareOffers")) {
+                ReadRareOffers(s, *step);
             } else {
                 s.Fail("unknown demo step");
             }
@@ -307,6 +324,9 @@ bool Demo::Run(Step& step, double elapsed) {
         case Step::Kind::WaitFor:
             done = observer_->Saw(step.name);
             break;
+        case Step::Kind::RareOffers:
+            RunRareOffers(step);
+            return true;
     }
     if (done) return true;
     if (elapsed > step.timeout) {

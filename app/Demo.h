@@ -64,6 +64,8 @@ private:
     void TrackScene();
     void TrackCat();
     void Fail(const std::string& why);
+    static void ReadRareOffers(const engine::DataNode& s, Step& step);
+    void RunRareOffers(const Step& step);
     void SyncEvents();
 
     engine::Engine& engine_;

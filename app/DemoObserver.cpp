@@ -20,6 +20,10 @@
 #include "world/cake/CakeInteractable.h"
 #include "world/mousecage/MouseCage.h"
 #include "world/mousecage/MouseChaseRatsEvent.h"
+#include "core/utilities/KvUtilities.h"
+#include "world/rareitems/RareItem.h"
+#include "world/rareitems/RareItemData.h"
+#include "world/rareitems/RareItemPanel.h"
 
 using Korvane::Tools::Events::RegisterEvent;
 
@@ -44,6 +48,8 @@ DemoObserver::DemoObserver() {
     RegisterEvent::KvEventStartListening<KvCharacterManagerEvent>(this);
     KvLevelManager::onLevelComplete.AddListener({this, &DemoObserver::OnFrameworkLevelWon});
     KvLevelManager::onLevelFailed.AddListener({this, &DemoObserver::OnFrameworkLevelFailed});
+    RegisterEvent::KvEventStartListening<RareItemsManagerEvent>(this);
+    RegisterEvent::KvEventStartListening<RareItemPickableEvent>(this);
 }
 
 DemoObserver::~DemoObserver() {
@@ -56,6 +62,8 @@ DemoObserver::~DemoObserver() {
     RegisterEvent::KvEventStopListening<KvCharacterManagerEvent>(this);
     KvLevelManager::onLevelComplete.RemoveListener({this, &DemoObserver::OnFrameworkLevelWon});
     KvLevelManager::onLevelFailed.RemoveListener({this, &DemoObserver::OnFrameworkLevelFailed});
+    RegisterEvent::KvEventStopListening<RareItemsManagerEvent>(this);
+    RegisterEvent::KvEventStopListening<RareItemPickableEvent>(this);
 }
 
 void DemoObserver::Record(const std::string& fact, const std::string& text) {
@@ -121,6 +129,47 @@ void DemoObserver::OnKvEvent(PlayerSleepEvent e) {
     held_.clear();
 }
 
+namespace {
+// The catalogue's name of a rare item, or its real item's object name.
+std::string RareName(const RareItem* item) {
+    if (!item) return "rare item";
+    for (RareItemData* data : engine::FindObjectsOfType<RareItemData>())
+        if (data->item.get() == item && !data->name.empty()) return data->name;
+    return item->RealItem() ? item->RealItem()->gameObject()->name() : item->gameObject()->name();
+}
+}  // namespace
+
+void DemoObserver::OnKvEvent(RareItemsManagerEvent e) {
+    switch (e.Event) {
+        case RareItemsManagerEvents::ShowItem:
+            Record("rare offer", "a rare item was offered: " + (e.ItemData ? e.ItemData->name : std::string("?")));
+            break;
+        case RareItemsManagerEvents::ActivateItem: {
+            const RareItem* item = e.Item.get();
+            if (item && item->RealItem()) facts_.insert("rare rented " + item->RealItem()->gameObject()->name());
+            Record("rare rented", "rented the " + RareName(item) +
+                                      (item && item->TimerValue() > 0.0f
+                                           ? " for " + KvUtilities::ToTimerString(item->TimerValue())
+                                           : std::string()));
+            break;
+        }
+        case RareItemsManagerEvents::DeactivateItem:
+            Record("rare returned", "the rental of the " + RareName(e.Item.get()) + " ended; its display is back");
+            break;
+        case RareItemsManagerEvents::SetCanShowPanel:
+            facts_.insert(e.CanShowPanel ? "rare offers resumed" : "rare offers paused");
+            break;
+        default:
+            break;
+    }
+}
+
+void DemoObserver::OnKvEvent(RareItemPickableEvent e) {
+    if (e.Event == RareItemPickableEvents::SetRareItemPickable && e.RareItem)
+        Record("rent timer", "the HUD rent timer showed " + KvUtilities::ToTimerString(e.RareItem->TimerValue()) +
+                                 " left for the " + RareName(e.RareItem.get()));
+}
+
 void DemoObserver::WatchGranny() {
     AiAgent* granny = engine::FindObjectOfType<AiAgent>();
     if (!granny) {
@@ -142,7 +191,9 @@ void DemoObserver::WatchGranny() {
 void DemoObserver::WatchTime() {
     // Only the house has a pause; other scenes stop time for their own panels.
     bool inHouse = engine::FindObjectOfType<AiAgent>() != nullptr;
-    bool stopped = inHouse && engine::Time::timeScale() == 0.0f;
+    // The rare-item offer stops time for its own panel: that is no pause.
+    RareItemPanel* offer = engine::FindObjectOfType<RareItemPanel>();
+    bool stopped = inHouse && engine::Time::timeScale() == 0.0f && !(offer && offer->IsOpen());
     if (stopped && !paused_) Record("paused", "paused the game");
     if (!stopped && paused_ && inHouse) Record("resumed", "resumed the game");
     paused_ = stopped;

@@ -17,6 +17,8 @@
 #include "world/granny/GrannyRunAlertUIEvent.h"
 #include "world/player/PlayerInteractionsEvent.h"
 #include "world/player/PlayerSleepEvent.h"
+#include "world/rareitems/RareItemPickableEvent.h"
+#include "world/rareitems/RareItemsManagerEvent.h"
 
 // Watches the game while the demo plays and tells, in game terms, what happened: props picked,
 // thrown and broken, tasks given and done, the granny knocked down and chasing, fish earned, the
@@ -27,7 +29,9 @@ class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInter
                      public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent>,
                      public Korvane::Tools::Events::IKvEventListener<KvLevelStateEvent>,
                      public Korvane::Tools::Events::IKvEventListener<Korvane::Systems::Quest::KvQuestManagerEvent>,
-                     public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent> {
+                     public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<RareItemsManagerEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<RareItemPickableEvent> {
 public:
     DemoObserver();
     ~DemoObserver() override;
@@ -53,6 +57,8 @@ public:
     void OnKvEvent(KvLevelStateEvent e) override;
     void OnKvEvent(Korvane::Systems::Quest::KvQuestManagerEvent e) override;
     void OnKvEvent(KvCharacterManagerEvent e) override;
+    void OnKvEvent(RareItemsManagerEvent e) override;
+    void OnKvEvent(RareItemPickableEvent e) override;
 
 private:
     void Record(const std::string& fact, const std::string& text);

@@ -18,6 +18,10 @@ CHANNELS = {
     "channel_pattern": f"testsrc2=size={SIZE}:rate={RATE}",
     "channel_fractal": f"mandelbrot=size={SIZE}:rate={RATE}",
     "channel_life": f"life=size={SIZE}:rate={RATE}:mold=10:ratio=0.1:death_color=#202060:life_color=#ffd040",
+    # Rare-item previews on the offer panel.
+    "rare_goldfish": f"gradients=size={SIZE}:rate={RATE}:c0=#ffc83c:c1=#5a2e9a:speed=0.05:seed=7",
+    "rare_cake": f"gradients=size={SIZE}:rate={RATE}:c0=#f6d0e0:c1=#60b0ff:speed=0.05:seed=11",
+    "rare_cage": f"cellauto=size={SIZE}:rate={RATE}:rule=110:seed=5",
 }
 
 

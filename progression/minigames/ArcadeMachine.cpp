@@ -7,6 +7,7 @@
 #include "progression/minigames/MiniGamesEndPanel.h"
 #include "progression/minigames/MiniGamesManagerEvent.h"
 #include "world/player/PlayerMovement.h"
+#include "world/rareitems/RareItemsManagerEvent.h"
 
 using Korvane::Tools::Events::RegisterEvent;
 
@@ -27,6 +28,8 @@ void ArcadeMachine::OnStart() {
 void ArcadeMachine::OnTriggerEnter(engine::Collider& other) {
     engine::RigidBody* body = other.attachedRigidbody();
     if (!body || !body->gameObject()->GetComponent<PlayerMovement>()) return;
+    // No rare-item offer over the arcade: the mini-game buttons resume the offers.
+    RareItemsManagerEvent::SetCanShowPanel(false);
     MiniGamesPanelEvent::Show();
 }
 

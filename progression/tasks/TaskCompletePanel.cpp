@@ -17,6 +17,7 @@
 #include "services/ads/Ads.h"
 #include "services/economy/GlobalData.h"
 #include "services/economy/PlayerPrefManager.h"
+#include "world/rareitems/RareItemsManagerEvent.h"
 
 using Korvane::Tools::Events::RegisterEvent;
 
@@ -58,6 +59,8 @@ void TaskCompletePanel::OnKvEvent(TaskEvent kvEventData) {
     if (kvEventData.Event != TaskEvents::OnTaskComplete) return;
     if (!_animator) _animator = GetComponent<engine::Animator>();
     SetData(kvEventData.TaskDataForCompleted);
+    // No rare-item offer over the reward: its buttons resume the offers.
+    RareItemsManagerEvent::SetCanShowPanel(false);
     Activate(true);
 }
 

@@ -13,13 +13,13 @@ using namespace engine;
 
 namespace {
 
-Demo::Report RunDemo(uint32_t seed, const std::string& steps = "demo/demo.json") {
+Demo::Report RunDemo(uint32_t seed, const std::string& steps = "demo/demo.json", int maxFrames = 60 * 60 * 5) {
     test::SandboxOptions options;
     options.seed = seed;
     test::Sandbox sandbox(options);
     Demo demo(sandbox.engine(), sandbox.engine().config().assetsDir + "/" + steps);
     sandbox.engine().scenes().LoadNow(sandbox.engine().project().firstScene());
-    for (int i = 0; i < 60 * 60 * 5; ++i) {
+    for (int i = 0; i < maxFrames; ++i) {
         sandbox.Step();
         if (!demo.AfterFrame()) break;
     }
@@ -55,7 +55,8 @@ TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
                                  "threw the Book", "the granny was knocked down", "the granny gave chase",
                                  "\"run\" alert", "the cat fell asleep", "used the pee power",
                                  "used the speed power", "picked up the Bat", "swung the Bat",
-                                 "dropped the MouseTrap", "paused the game"}) {
+                                 "dropped the MouseTrap", "paused the game", "rented the Golden Fish Toy",
+                                 "picked up the GoldenFishToy"}) {
         bool seen = false;
         for (const std::string& e : a.events) seen |= e.find(happened) != std::string::npos;
         EXPECT_TRUE(seen) << happened;
@@ -81,6 +82,27 @@ TEST(Demo, ThePrankRunFinishesThreeKindsOfTaskAndIsGivenTheNextOnes) {
         EXPECT_TRUE(Saw(r, std::string("finished the task \"") + task)) << task;
     for (int step = 1; step <= 3; ++step) EXPECT_TRUE(Saw(r, "counted step " + std::to_string(step) + " of \"BalloonPop\""));
     EXPECT_TRUE(Saw(r, "was given the task \"Break the bottles\"")) << "the next task after two completions";
+}
+
+// The rare-item run: an offer comes, Claim rents the golden fish toy with a video, the cat carries it
+// and the rental runs out in its mouth: the toy is dropped and goes, its display comes back.
+TEST(Demo, TheRareItemRunRentsTheOfferedToyCarriesItAndSeesTheRentalEnd) {
+    Demo::Report r = RunDemo(7, "demo/rare.json", 60 * 60 * 9);
+    EXPECT_TRUE(r.finished);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    const char* order[] = {"a rare item was offered: Golden Fish Toy", "claimed the offered rare item",
+                           "an advertisement played (", "rented the Golden Fish Toy for 05:00",
+                           "the HUD rent timer showed", "picked up the GoldenFishToy", "dropped the GoldenFishToy",
+                           "the rental of the Golden Fish Toy ended"};
+    size_t at = 0;
+    for (const char* step : order) {
+        bool seen = false;
+        for (; at < r.events.size() && !seen; ++at) seen = r.events[at].find(step) != std::string::npos;
+        EXPECT_TRUE(seen) << "in order: " << step;
+        if (!seen) break;
+    }
+    EXPECT_FALSE(Saw(r, "paused the game")) << "the offer's own stop is no pause";
+    EXPECT_GT(r.gameSeconds, 300.0) << "the rental ran its five minutes of game time";
 }
 
 TEST(Executable, HeadlessRunsAndBadContentExitsWithTheError) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "progression/tasks/Task.h"
 #include "progression/tasks/TaskFirstShow.h"
+#include "services/economy/GlobalData.h"
 #include "services/economy/PlayerPrefManager.h"
 #include "support/Sandbox.h"
 #include "support/UiDriver.h"
@@ -81,7 +82,10 @@ TEST_F(ShippedRewards, PoppingTheBalloonsPaysAtOnceAndClaimLeadsToTheAdBreak) {
     EXPECT_TRUE(Find("Rewards/TaskComplete/Content/Box/Icon")->activeInHierarchy());
     EXPECT_GT(Find("Rewards/LevelBar/Back/Fill")->GetComponent<engine::Image>()->fillAmount(), 0.25f);
 
-    // A fresh install paces no interstitial directly: Claim opens the break panel.
+    // A fresh install paces no interstitial directly: Claim opens the break panel. (The house's own
+    // remote-configuration fetch has brought the server's pacing by now; a player whose fetches
+    // failed keeps the stored 0.)
+    GlobalData::SetShowInterOnClosePanel(0);
     ASSERT_TRUE(Tap("Rewards/TaskComplete/Content/Box/Claim"));
     sandbox.StepSeconds(0.5f);
     EXPECT_FALSE(PopUpOpen());

@@ -147,7 +147,8 @@ TEST_F(TutorialShippedTest, ANewPlayerIsWalkedThroughMovingGrabbingThrowingAndTh
     EXPECT_NE(dynamic_cast<TaskComplete2XValueTutorialButton*>(presses.records[0].ButtonType.get()), nullptr);
     EXPECT_EQ(PlayerPrefManager::CurrencyFish(), 25) << "the tutorial task's 20 and the tutorial's 5";
     EXPECT_EQ(engine::Prefs::GetInt(kTaskTutorialKey), 1);
-    ASSERT_EQ(offers.Count(RareItemsManagerEvents::SetCanShowPanel), 1);
+    ASSERT_EQ(offers.Count(RareItemsManagerEvents::SetCanShowPanel), 2) << "paused by the pop-up, then resumed";
+    EXPECT_FALSE(offers.records.front().CanShowPanel);
     EXPECT_TRUE(offers.records.back().CanShowPanel) << "the rare-item offers resume";
     EXPECT_FALSE(Shown("TutorialHud/Reward"));
 

@@ -1,6 +1,7 @@
 #include "Sandbox.h"
 
 #include "core/base/KvRunStatics.h"
+#include "world/rareitems/RareItemsManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManagerImpl.h"
 
@@ -24,6 +25,9 @@ EngineConfig ConfigFor(const SandboxOptions& o) {
 // advertising wrapper of an earlier run may have switched it off) before the engine comes up.
 Sandbox::Sandbox(SandboxOptions options) {
     KvRunStatics::ResetAll();
+    // Rare-item offers pop up at random moments and stop game time: tests that are about them switch
+    // them on.
+    RareItemsManager::SetOffersAllowed(false);
     Log::SetEnabled(true);
     engine_ = std::make_unique<Engine>(ConfigFor(options));
 }

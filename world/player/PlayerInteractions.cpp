@@ -76,6 +76,10 @@ void PlayerInteractions::OnKvEvent(PlayerInteractionsEvent kvEventData) {
             }
             ReleaseHeldItem();
             break;
+        case PlayerInteractionsEvents::Drop:
+            // A drop the item asked for (a rented item whose time ran out) frees the paw too.
+            if (kvEventData.Pickable && kvEventData.Pickable == _pickable) ReleaseHeldItem();
+            break;
         case PlayerInteractionsEvents::AttackEnd:
         case PlayerInteractionsEvents::PickEnd:
             _canAttack = true;

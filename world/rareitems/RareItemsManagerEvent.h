@@ -24,7 +24,9 @@ struct RareItemsManagerEvent {
     engine::Ref<RareItemData> ItemData;
     bool CanShowPanel = false;
 
-    // The raising functions that carry an item come with the rare items themselves.
+    static void ActivateItem(RareItem* item);
+    static void DeactivateItem(RareItem* item);
+    static void ShowItem(RareItemData* itemData);
     static void HideItem();
     static void ClaimItem();
     static void SetCanShowPanel(bool canShowPanel);
