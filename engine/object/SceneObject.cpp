@@ -36,7 +36,9 @@ void SceneObject::SetLayer(int layer) {
         ReportWarning("layer out of range for '" + name() + "'");
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    if (transform_) transform_->NoteWrite();  // physics re-reads the layer of what is written
 }
 
 void SceneObject::UpdateActiveInHierarchy() {

@@ -52,6 +52,7 @@ void Collider::SetMaterial(float friction, float bounciness) {
 
 void Collider::ShapeChanged() {
     shapeDirty_ = true;
+    transform()->NoteWrite();
 }
 
 RigidBody* Collider::attachedRigidbody() const {

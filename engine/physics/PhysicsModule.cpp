@@ -66,8 +66,11 @@ const char* HookName(ContactPhase p, bool trigger) {
 
 }  // namespace
 
-PhysicsModule::PhysicsModule() = default;
+PhysicsModule::PhysicsModule() {
+    Transform::TrackWrites(true);
+}
 PhysicsModule::~PhysicsModule() {
+    Transform::TrackWrites(false);
     // Components that outlive the module must not reach back into it.
     for (auto& b : bodies_)
         if (b) b->body_ = {};
@@ -136,6 +139,7 @@ void PhysicsModule::ReadProjectSettings(Engine& engine) {
 void PhysicsModule::AddBody(RigidBody* b) {
     if (b->body_) return;
     b->body_ = world_.CreateBody(b->Desc());
+    ++b->transform()->physicsLink.users;
     b->syncedChange_ = b->transform()->changeCount();
     b->syncedParent_ = b->transform()->parent();
     b->syncedLayer_ = b->gameObject()->layer();
@@ -148,6 +152,7 @@ void PhysicsModule::RemoveBody(RigidBody* b) {
     for (auto& c : colliders_)
         if (c && c->boundBody_ == b) DropCollider(c.get());
     world_.DestroyBody(b->body_);
+    --b->transform()->physicsLink.users;
     b->body_ = {};
     std::erase_if(bodies_, [b](const Ref<RigidBody>& r) { return !r || r.get() == b; });
     bindingsDirty_ = jointsDirty_ = true;
@@ -157,12 +162,18 @@ void PhysicsModule::AddCollider(Collider* c) {
     for (auto& r : colliders_)
         if (r.get() == c) return;
     colliders_.emplace_back(c);
+    ++c->transform()->physicsLink.users;
     MakeCollider(c);
 }
 
 void PhysicsModule::RemoveCollider(Collider* c) {
     DropCollider(c);
-    std::erase_if(colliders_, [c](const Ref<Collider>& r) { return !r || r.get() == c; });
+    bool listed = false;
+    std::erase_if(colliders_, [c, &listed](const Ref<Collider>& r) {
+        listed = listed || r.get() == c;
+        return !r || r.get() == c;
+    });
+    if (listed) --c->transform()->physicsLink.users;
 }
 
 void PhysicsModule::AddJoint(CharacterJoint* j) {
@@ -267,16 +278,42 @@ void PhysicsModule::Rebind() {
 
 // ---- sync ----
 
+// Only what was written since the last sync is looked at: each written transform's subtree is
+// walked once, and the bodies and colliders found there are brought up to date.
 void PhysicsModule::SyncTransforms() {
     if (syncing_) return;
     syncing_ = true;
-    Prune(bodies_);
-    Prune(colliders_);
     if (bindingsDirty_) Rebind();
-    for (auto& b : bodies_)
-        if (b) SyncBody(b.get());
-    for (auto& c : colliders_)
-        if (c) SyncCollider(c.get());
+    Transform::TakeWrites(written_);
+    if (!written_.empty()) {
+        if (++visit_ == 0) ++visit_;
+        dirtyBodies_.clear();
+        dirtyColliders_.clear();
+        for (Transform* root : written_) {
+            walk_.assign(1, root);
+            while (!walk_.empty()) {
+                Transform* t = walk_.back();
+                walk_.pop_back();
+                // A transform seen in this sync was walked with its whole subtree.
+                if (t->physicsLink.visit == visit_) continue;
+                t->physicsLink.visit = visit_;
+                if (t->physicsLink.users > 0) {
+                    for (const auto& comp : t->gameObject()->components()) {
+                        if (auto* b = dynamic_cast<RigidBody*>(comp.get())) {
+                            if (b->body_) dirtyBodies_.push_back(b);
+                        } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                            if (c->collider_) dirtyColliders_.push_back(c);
+                        }
+                    }
+                }
+                walk_.insert(walk_.end(), t->children().begin(), t->children().end());
+            }
+        }
+        for (RigidBody* b : dirtyBodies_) SyncBody(b);
+        for (Collider* c : dirtyColliders_)
+            if (c->collider_) SyncCollider(c);
+        written_.clear();
+    }
     if (jointsDirty_) SyncJoints();
     syncing_ = false;
 }
@@ -373,6 +410,8 @@ void PhysicsModule::SyncJoints() {
 // ---- step ----
 
 void PhysicsModule::OnPhysicsSimulate(float fixedDt) {
+    Prune(bodies_);
+    Prune(colliders_);
     SyncTransforms();
     world_.Step(fixedDt);
     WriteBack();

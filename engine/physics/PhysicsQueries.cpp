@@ -16,11 +16,17 @@ float ClampDistance(float d) {
 }
 
 // Our filter replaces Bullet's group/mask test, which would also require the object's mask to
-// accept the query's group.
+// accept the query's group. It runs before the narrow phase, so a body none of whose solid colliders
+// the query accepts costs no shape test at all.
 bool ObjectMayMatch(const Impl& w, const btCollisionObject* o, int mask, bool triggers) {
     int single = o->getUserIndex2();
     if (single != kNone) return w.QueryAccepts(static_cast<uint32_t>(single), mask, triggers);
-    return o->getUserIndex() > 0;  // a body: its children are checked one by one
+    int bi = o->getUserIndex();
+    if (bi <= 0 || static_cast<size_t>(bi) >= w.bodies.size()) return false;
+    // A body: its compound children are the solid colliders; each hit is still checked one by one.
+    for (uint32_t ci : w.bodies[bi].children)
+        if (w.QueryAccepts(ci, mask, triggers)) return true;
+    return false;
 }
 
 WorldHit MakeHit(const Impl& w, uint32_t ci, Vector3 point, Vector3 normal, float distance) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/WorldImpl.h"
@@ -90,18 +89,15 @@ void PhysicsWorld::Impl::PostStep() {
 }
 
 void PhysicsWorld::Impl::DiffContacts() {
-    struct Gathered {
-        PairKey key;
-        ContactEvent ev;
-        bool touches = false;  // some point is within touching distance, not only across a gap
-    };
-    std::vector<Gathered> now;
-    std::unordered_map<uint64_t, size_t> index;
+    // The scratch lists live on the world: a step reuses what the last one grew.
+    std::vector<GatheredContact>& now = gathered;
+    now.clear();
     int n = dispatcher->getNumManifolds();
     for (int m = 0; m < n; ++m) {
         btPersistentManifold* man = dispatcher->getManifoldByIndexInternal(m);
         const btCollisionObject* o0 = man->getBody0();
         const btCollisionObject* o1 = man->getBody1();
+        const size_t first = now.size();  // this manifold's pairs start here
         for (int p = 0; p < man->getNumContacts(); ++p) {
             const btManifoldPoint& pt = man->getContactPoint(p);
             bool near = pt.getDistance() <= kTouchDistance;
@@ -113,9 +109,12 @@ void PhysicsWorld::Impl::DiffContacts() {
                 pt.m_index1 < 0 ? ColliderNear(o1, pt.getPositionWorldOnB()) : ColliderAt(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || PairIgnored(c0, c1)) continue;
             PairKey key = MakeKey(c0, c1);
-            auto [slot, added] = index.try_emplace(uint64_t{key.a} << 32 | key.b, now.size());
+            // A manifold holds a few pairs at most; the same pair in another manifold is merged below.
+            size_t slot = first;
+            while (slot < now.size() && !(now[slot].key == key)) ++slot;
+            bool added = slot == now.size();
             if (added) now.push_back({key, {}});
-            Gathered* it = &now[slot->second];
+            GatheredContact* it = &now[slot];
             if (added) {
                 it->ev.a = IdOf(key.a);
                 it->ev.b = IdOf(key.b);
@@ -136,16 +135,31 @@ void PhysicsWorld::Impl::DiffContacts() {
             it->ev.impulse += FromBt(normal * pt.getAppliedImpulse());
         }
     }
-    std::sort(now.begin(), now.end(), [](const Gathered& x, const Gathered& y) { return x.key < y.key; });
+    // Sorted by pair, manifold order kept within a pair; a pair met in several manifolds becomes one.
+    std::stable_sort(now.begin(), now.end(),
+                     [](const GatheredContact& x, const GatheredContact& y) { return x.key < y.key; });
+    size_t kept = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (kept > 0 && now[kept - 1].key == now[i].key) {
+            GatheredContact& into = now[kept - 1];
+            into.touches |= now[i].touches;
+            into.ev.impulse += now[i].ev.impulse;
+            into.ev.points.insert(into.ev.points.end(), now[i].ev.points.begin(), now[i].ev.points.end());
+            continue;
+        }
+        if (kept != i) now[kept] = std::move(now[i]);
+        ++kept;
+    }
+    now.resize(kept);
 
     // A pair held last step starts now with both steps' impulse and the speed it came in with. A new
     // pair pushed only across a gap waits one step for the rest of its blow: continuous collision
     // stops a fast body short of its target first.
     std::map<PairKey, ContactEvent> held = std::move(arriving);
     arriving.clear();
-    std::vector<PairKey> keys;
-    keys.reserve(now.size());
-    for (Gathered& g : now) {
+    std::vector<PairKey>& keys = touchingNext;
+    keys.clear();
+    for (GatheredContact& g : now) {
         if (auto h = held.find(g.key); h != held.end()) {
             g.ev.impulse += h->second.impulse;
             g.ev.relativeVelocity = h->second.relativeVelocity;
@@ -178,7 +192,7 @@ void PhysicsWorld::Impl::DiffContacts() {
         contactEvents.push_back(std::move(ev));
         contactEvents.push_back(ExitEvent(k));
     }
-    touching = std::move(keys);
+    touching.swap(keys);
 }
 
 ContactEvent PhysicsWorld::Impl::ExitEvent(const PairKey& k) const {
@@ -194,7 +208,8 @@ ContactEvent PhysicsWorld::Impl::ExitEvent(const PairKey& k) const {
 // Each trigger is tested against the world after the step: manifolds of non-responding objects keep
 // stale points and would report exits late.
 void PhysicsWorld::Impl::DiffTriggers() {
-    std::vector<PairKey> now;
+    std::vector<PairKey>& now = overlappingNext;
+    now.clear();
     for (uint32_t i = 1; i < colliders.size(); ++i) {
         ColliderRec& t = colliders[i];
         if (!t.alive || !t.desc.isTrigger || !t.objectInWorld) continue;
@@ -222,7 +237,7 @@ void PhysicsWorld::Impl::DiffTriggers() {
         ev.other = IdOf(aTrigger ? k.b : k.a);
         triggerEvents.push_back(ev);
     });
-    overlapping = std::move(now);
+    overlapping.swap(now);
 }
 
 }  // namespace engine

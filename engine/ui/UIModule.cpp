@@ -165,7 +165,7 @@ std::vector<RaycastResult> UIModule::RaycastAll(Vector2 point) const {
         Graphic* g = item.graphic;
         if (!g->raycastTarget || !g->IsHit(point)) continue;
         if (item.clipped && !item.clip.Contains(point)) continue;
-        if (!CanvasGroup::Resolve(g->transform()).blocksRaycasts) continue;
+        if (!g->groupState().blocksRaycasts) continue;
         hits.push_back(std::move(item));
     }
     std::stable_sort(hits.begin(), hits.end(), Above);

@@ -1,7 +1,7 @@
 #include "services/economy/PlayerPrefManager.h"
 
 #include "engine/prefs/Prefs.h"
-#include "progression/tasks/LevelEvent.h"
+#include "services/economy/LevelEvent.h"
 #include "services/economy/CurrencyEventManagers.h"
 
 using engine::Prefs;

@@ -6,7 +6,7 @@
 
 #include "core/events/KvEventManager.h"
 #include "engine/prefs/Prefs.h"
-#include "progression/tasks/LevelEvent.h"
+#include "services/economy/LevelEvent.h"
 #include "services/economy/CurrencyEventManagers.h"
 #include "services/economy/GlobalData.h"
 #include "services/economy/PlayerPrefManager.h"

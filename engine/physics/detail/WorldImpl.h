@@ -86,6 +86,13 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// One collider pair's contact as a step gathers it.
+struct GatheredContact {
+    PairKey key;
+    ContactEvent ev;
+    bool touches = false;  // some point is within touching distance, not only across a gap
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -116,6 +123,9 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, ContactEvent> arriving;
     std::vector<PairKey> overlapping;  // trigger pairs after the last step, sorted
     std::vector<ContactEvent> contactEvents;
+    // Scratch of the diffs, kept from step to step.
+    std::vector<GatheredContact> gathered;
+    std::vector<PairKey> touchingNext, overlappingNext;
     std::vector<TriggerEvent> triggerEvents;
     float lastDt = 0.02f;
 
@@ -153,6 +163,8 @@ struct PhysicsWorld::Impl {
     void SetBodyFrame(BodyRec& b, const btTransform& t);
     // Moves a kinematic body's current pose only: the step derives its velocity from the last pose.
     void MoveKinematic(BodyRec& b, const btTransform& frame);
+    // A kinematic body left unmoved for a step sleeps (PreStep); a move wakes it.
+    void WakeKinematic(BodyRec& b);
 
     // Simulation.
     void PreStep(float dt);
