@@ -10,7 +10,11 @@
 
 #include "core/events/KvEventManager.h"
 
-// Every allocation of the process is counted, so a raise can be shown to allocate nothing.
+// Every allocation of the process is counted, so a raise can be shown to allocate nothing. GCC
+// takes the free() below for a mismatch once it inlines the replaced operator new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace

@@ -139,7 +139,8 @@ void BM_PathQuery1000RawDetour(benchmark::State& state) {
             int polyCount = 0;
             dtStatus status = q.findPath(startRef, endRef, start, end, &filter, polys, &polyCount, 256);
             if (dtStatusFailed(status) || polyCount == 0) continue;
-            if (polys[polyCount - 1] != endRef) q.closestPointOnPoly(polys[polyCount - 1], &b.x, end, nullptr);
+            if (polys[polyCount - 1] != endRef)
+                q.closestPointOnPoly(polys[polyCount - 1], &b.x, end, nullptr);
             int cornerCount = 0;
             q.findStraightPath(start, end, polys, polyCount, corners, nullptr, nullptr, &cornerCount, 256);
             total += static_cast<size_t>(cornerCount);

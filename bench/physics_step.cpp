@@ -234,8 +234,9 @@ void BM_Raycasts1000RawBullet(benchmark::State& state) {
     std::vector<btVector3> from, to;
     for (int i = 0; i < 1000; ++i) {
         Vector3 o{Random::Range(-11.0f, 11.0f), 1.6f, Random::Range(-11.0f, 11.0f)};
-        Vector3 d = Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-0.5f, 0.2f), Random::Range(-1.0f, 1.0f)}
-                        .normalized();
+        Vector3 d =
+            Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-0.5f, 0.2f), Random::Range(-1.0f, 1.0f)}
+                .normalized();
         Vector3 e = o + d * 10.0f;
         from.emplace_back(o.x, o.y, o.z);
         to.emplace_back(e.x, e.y, e.z);

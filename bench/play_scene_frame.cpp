@@ -90,9 +90,10 @@ int ShippedProps() {
 
 // Small boxes dropped on free spots of the floors, every other one kinematic, so that the shipped
 // props are `factor` times as many. They settle (the loose ones fall asleep) before the measure.
-int AddProps(int factor) {
+std::vector<RigidBody*> AddProps(int factor) {
     int extra = ShippedProps() * (factor - 1);
     Random::InitState(99);
+    std::vector<RigidBody*> props;
     int made = 0;
     for (int tries = 0; made < extra && tries < extra * 50; ++tries) {
         Vector3 p{Random::Range(-9.5f, 9.5f), 0.12f, Random::Range(-7.0f, 7.0f)};
@@ -103,19 +104,24 @@ int AddProps(int factor) {
         RigidBody* rb = o->AddComponent<RigidBody>();
         rb->SetMass(0.3f);
         if (made % 2) rb->SetIsKinematic(true);
+        props.push_back(rb);
         ++made;
     }
-    return made;
+    return props;
 }
 
 void PlaySceneFrameWithProps(benchmark::State& state) {
     Engine engine(Config());
     StartSettled(engine);
     const int factor = static_cast<int>(state.range(0));
-    int added = factor > 1 ? AddProps(factor) : 0;
+    std::vector<RigidBody*> added;
+    if (factor > 1) added = AddProps(factor);
     for (int i = 0; i < 240; ++i) engine.Frame(kFrame);
     for (auto _ : state) engine.Frame(kFrame);
-    state.counters["props"] = ShippedProps() + added;
+    int awake = 0;
+    for (RigidBody* rb : added) awake += !rb->IsSleeping();
+    state.counters["props"] = static_cast<double>(ShippedProps()) + static_cast<double>(added.size());
+    state.counters["awake"] = awake;
     state.SetLabel(std::to_string(factor) + "x props");
 }
 BENCHMARK(PlaySceneFrameWithProps)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,9 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Collider;
+class RigidBody;
+
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 class Transform : public Component {
 public:
@@ -84,10 +87,11 @@ public:
     void NoteWrite() {
         if (writeSlot_ < 0) AddToWritten();
     }
-    // Consumer bookkeeping on the transform itself: how many simulated physics components sit on
-    // it, and the walk that last visited it.
+    // Consumer bookkeeping on the transform itself: the simulated physics components that sit on
+    // it (kept by the physics module), and the walk that last visited it.
     struct PhysicsLink {
-        int users = 0;
+        std::vector<RigidBody*> bodies;
+        std::vector<Collider*> colliders;
         uint32_t visit = 0;
     };
     PhysicsLink physicsLink;

@@ -20,8 +20,8 @@ void Collider::Reflect(TypeBuilder<Collider>& r) {
 }
 
 Collider::~Collider() {
-    if (collider_)
-        if (PhysicsModule* m = PhysicsModule::Find()) m->RemoveCollider(this);
+    // Also when waiting to be rebuilt (no world collider now): the module still lists it.
+    if (PhysicsModule* m = PhysicsModule::Find()) m->RemoveCollider(this);
 }
 
 void Collider::OnEnable() {

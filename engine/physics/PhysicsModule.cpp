@@ -72,10 +72,16 @@ PhysicsModule::PhysicsModule() {
 PhysicsModule::~PhysicsModule() {
     Transform::TrackWrites(false);
     // Components that outlive the module must not reach back into it.
-    for (auto& b : bodies_)
-        if (b) b->body_ = {};
-    for (auto& c : colliders_)
-        if (c) c->collider_ = {};
+    for (auto& b : bodies_) {
+        if (!b) continue;
+        std::erase(b->transform()->physicsLink.bodies, b.get());
+        b->body_ = {};
+    }
+    for (auto& c : colliders_) {
+        if (!c) continue;
+        std::erase(c->transform()->physicsLink.colliders, c.get());
+        c->collider_ = {};
+    }
     for (auto& j : joints_)
         if (j) j->joint_ = {};
 }
@@ -139,7 +145,7 @@ void PhysicsModule::ReadProjectSettings(Engine& engine) {
 void PhysicsModule::AddBody(RigidBody* b) {
     if (b->body_) return;
     b->body_ = world_.CreateBody(b->Desc());
-    ++b->transform()->physicsLink.users;
+    b->transform()->physicsLink.bodies.push_back(b);
     b->syncedChange_ = b->transform()->changeCount();
     b->syncedParent_ = b->transform()->parent();
     b->syncedLayer_ = b->gameObject()->layer();
@@ -152,7 +158,7 @@ void PhysicsModule::RemoveBody(RigidBody* b) {
     for (auto& c : colliders_)
         if (c && c->boundBody_ == b) DropCollider(c.get());
     world_.DestroyBody(b->body_);
-    --b->transform()->physicsLink.users;
+    std::erase(b->transform()->physicsLink.bodies, b);
     b->body_ = {};
     std::erase_if(bodies_, [b](const Ref<RigidBody>& r) { return !r || r.get() == b; });
     bindingsDirty_ = jointsDirty_ = true;
@@ -162,18 +168,15 @@ void PhysicsModule::AddCollider(Collider* c) {
     for (auto& r : colliders_)
         if (r.get() == c) return;
     colliders_.emplace_back(c);
-    ++c->transform()->physicsLink.users;
+    c->transform()->physicsLink.colliders.push_back(c);
     MakeCollider(c);
 }
 
 void PhysicsModule::RemoveCollider(Collider* c) {
     DropCollider(c);
-    bool listed = false;
-    std::erase_if(colliders_, [c, &listed](const Ref<Collider>& r) {
-        listed = listed || r.get() == c;
-        return !r || r.get() == c;
-    });
-    if (listed) --c->transform()->physicsLink.users;
+    std::erase_if(colliders_, [c](const Ref<Collider>& r) { return !r || r.get() == c; });
+    // Also when the list no longer holds it: its transform must not point at it.
+    std::erase(c->transform()->physicsLink.colliders, c);
 }
 
 void PhysicsModule::AddJoint(CharacterJoint* j) {
@@ -297,15 +300,10 @@ void PhysicsModule::SyncTransforms() {
                 // A transform seen in this sync was walked with its whole subtree.
                 if (t->physicsLink.visit == visit_) continue;
                 t->physicsLink.visit = visit_;
-                if (t->physicsLink.users > 0) {
-                    for (const auto& comp : t->gameObject()->components()) {
-                        if (auto* b = dynamic_cast<RigidBody*>(comp.get())) {
-                            if (b->body_) dirtyBodies_.push_back(b);
-                        } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
-                            if (c->collider_) dirtyColliders_.push_back(c);
-                        }
-                    }
-                }
+                for (RigidBody* b : t->physicsLink.bodies)
+                    if (b->body_) dirtyBodies_.push_back(b);
+                for (Collider* c : t->physicsLink.colliders)
+                    if (c->collider_) dirtyColliders_.push_back(c);
                 walk_.insert(walk_.end(), t->children().begin(), t->children().end());
             }
         }

@@ -115,8 +115,10 @@ void UIModule::Unregister(Selectable* s) {
 }
 
 void UIModule::UpdateCanvases() {
-    auto live = canvases_;
-    for (auto& c : live) {
+    // By index, without a copy of the list: a layout registers nothing, and a list that grew anyway
+    // is still walked safely.
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i].get();
         if (c && c->isActiveAndEnabled()) c->UpdateLayout();
     }
 }

@@ -5,7 +5,8 @@
 
 // Drives a rig virtual camera from BulletCameraEvent. Enabling, disabling act on `rigCamera`
 // only once it is set in content or found by a look-at, follow or field-of-view request.
-class BulletCamera : public KvRigCameraBase, public Korvane::Tools::Events::IKvEventListener<BulletCameraEvent> {
+class BulletCamera : public KvRigCameraBase,
+                     public Korvane::Tools::Events::IKvEventListener<BulletCameraEvent> {
 public:
     BulletCamera() : KvRigCameraBase(KvCameraTypes::BulletCamera) {}
 

@@ -5,7 +5,8 @@
 
 // Drives a rig virtual camera from CinematicCameraEvent. Enabling, disabling and placing act on `rigCamera`
 // only once it is set in content or found by a look-at, follow or field-of-view request.
-class CinematicCamera : public KvRigCameraBase, public Korvane::Tools::Events::IKvEventListener<CinematicCameraEvent> {
+class CinematicCamera : public KvRigCameraBase,
+                        public Korvane::Tools::Events::IKvEventListener<CinematicCameraEvent> {
 public:
     CinematicCamera() : KvRigCameraBase(KvCameraTypes::CinematicCamera) {}
 

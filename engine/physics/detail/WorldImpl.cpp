@@ -347,6 +347,10 @@ void PhysicsWorld::Impl::RefreshColliderObject(uint32_t ci) {
     int group = c.desc.isTrigger ? 0 : 1 << (c.desc.layer & 31);
     int mask = c.desc.isTrigger ? 0 : static_cast<int>(matrix[c.desc.layer & 31]);
     world->addCollisionObject(&o, group, mask);
+    // A static object never moves by itself: asleep, Bullet neither refreshes its bounds each step
+    // nor tests it against bodies that sleep too (a prop at rest on the floor costs nothing).
+    o.forceActivationState(ISLAND_SLEEPING);
+    c.triggerPassPose = ColliderRec::UnsetPose();
     c.objectInWorld = true;
 }
 

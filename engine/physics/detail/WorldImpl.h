@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,13 @@ struct ColliderRec {
     std::unique_ptr<btCollisionObject> object;
     bool objectInWorld = false;
     int childIndex = -1;
+    // The own object's pose at the end of the last trigger pass: a static object that moved since
+    // counts as awake for the triggers.
+    // Unset (NaN) until the first pass, so a new or re-added object is looked at.
+    btTransform triggerPassPose = UnsetPose();
+    static btTransform UnsetPose() {
+        return btTransform(btQuaternion::getIdentity(), btVector3(NAN, NAN, NAN));
+    }
 };
 
 struct BodyRec {
@@ -89,6 +97,7 @@ struct PairFilter : btOverlapFilterCallback {
 // One collider pair's contact as a step gathers it.
 struct GatheredContact {
     PairKey key;
+    uint32_t order = 0;  // gathering order, which the sort keeps within a pair
     ContactEvent ev;
     bool touches = false;  // some point is within touching distance, not only across a gap
 };
@@ -125,7 +134,8 @@ struct PhysicsWorld::Impl {
     std::vector<ContactEvent> contactEvents;
     // Scratch of the diffs, kept from step to step.
     std::vector<GatheredContact> gathered;
-    std::vector<PairKey> touchingNext, overlappingNext;
+    std::vector<PairKey> touchingNext, overlappingNext, frozenKeys, mergedKeys;
+    std::vector<uint32_t> triggerFound;
     std::vector<TriggerEvent> triggerEvents;
     float lastDt = 0.02f;
 
@@ -170,9 +180,21 @@ struct PhysicsWorld::Impl {
     void PreStep(float dt);
     void PostStep();
     void DiffContacts();
-    ContactEvent ExitEvent(const PairKey& k) const;
     void DiffTriggers();
 
+    // Whether a collider can have started or stopped overlapping a trigger since the last pass: its
+    // body is awake, or its own (static) object moved.
+    bool TriggerAwake(uint32_t collider) const {
+        const ColliderRec& c = colliders[collider];
+        if (c.object && c.objectInWorld && !(c.object->getWorldTransform() == c.triggerPassPose)) return true;
+        return c.body && bodies[c.body].rb->isActive();
+    }
+    // Whether the Bullet object carrying a collider is awake (a static one never is).
+    bool ObjectActive(uint32_t collider) const {
+        const ColliderRec& c = colliders[collider];
+        if (c.body) return bodies[c.body].rb->isActive();
+        return c.object && c.object->isActive();
+    }
     // Resolves which collider of `obj` a Bullet child index names; 0 when none.
     uint32_t ColliderAt(const btCollisionObject* obj, int childIndex) const;
     // The collider of `obj` nearest to a world point; 0 when none.

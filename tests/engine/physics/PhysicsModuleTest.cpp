@@ -247,7 +247,8 @@ TEST_F(PhysicsModuleTest, IdleKinematicPropSleepsAndWakesWhenMoved) {
     Steps(2);
     EXPECT_TRUE(rb->IsSleeping());
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0.5f, 5, 0}, Vector3::down(), hit, 10, ~0, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({0.5f, 5, 0}, Vector3::down(), hit, 10, ~0, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.rigidbody.get(), rb) << "asleep, it is still found where it stopped";
 }
 
