@@ -349,6 +349,8 @@ void PhysicsWorld::Impl::RefreshColliderObject(uint32_t ci) {
     world->addCollisionObject(&o, group, mask);
     // A static object never moves by itself: asleep, Bullet neither refreshes its bounds each step
     // nor tests it against bodies that sleep too (a prop at rest on the floor costs nothing).
+    // Bounds as a step would leave them (with the contact margin), since no step refreshes them.
+    world->updateSingleAabb(&o);
     o.forceActivationState(ISLAND_SLEEPING);
     c.triggerPassPose = ColliderRec::UnsetPose();
     c.objectInWorld = true;
