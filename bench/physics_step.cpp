@@ -62,6 +62,9 @@ void BM_Step200AwakeBodies(benchmark::State& state) {
     int awake = 0;
     for (BodyId b : bodies) awake += !w.IsSleeping(b);
     state.counters["awake"] = awake;
+    int touching = 0;
+    for (const ContactEvent& e : w.contactEvents()) touching += e.phase != ContactPhase::Exit;
+    state.counters["touching pairs"] = touching;
 }
 BENCHMARK(BM_Step200AwakeBodies)->Unit(benchmark::kMicrosecond);
 
@@ -97,6 +100,7 @@ struct RawWorld {
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(shapes.back().get());
         o->setWorldTransform(btTransform(btQuaternion::getIdentity(), {position.x, position.y, position.z}));
+        o->setFriction(0.6f);  // the engine's default material
         world.addCollisionObject(o.get());
         objects.push_back(std::move(o));
     }
@@ -106,8 +110,7 @@ struct RawWorld {
         shape->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_startWorldTransform.setOrigin({position.x, position.y, position.z});
-        info.m_linearDamping = 0.1f * 0.02f;
-        info.m_angularDamping = 0.05f * 0.02f;
+        info.m_friction = 0.6f;
         auto* rb = new btRigidBody(info);
         world.addRigidBody(rb);
         objects.emplace_back(rb);
@@ -139,12 +142,22 @@ void BM_Step200AwakeBodiesRawBullet(benchmark::State& state) {
             b->activate(true);
             b->setLinearVelocity(b->getLinearVelocity() + btVector3(0.5f, 3.0f, -0.5f));
         }
+        // The same drag law as the engine's (drag 0.1, angular drag 0.05), so both piles move alike.
+        for (btRigidBody* b : bodies) {
+            if (!b->isActive()) continue;
+            b->setLinearVelocity(b->getLinearVelocity() * (1.0f - 0.1f * 0.02f));
+            b->setAngularVelocity(b->getAngularVelocity() * (1.0f - 0.05f * 0.02f));
+        }
         w.world.stepSimulation(0.02f, 1, 0.02f);
         ++step;
     }
     int awake = 0;
     for (btRigidBody* b : bodies) awake += b->isActive();
     state.counters["awake"] = awake;
+    int touching = 0;
+    for (int m = 0; m < w.dispatcher.getNumManifolds(); ++m)
+        touching += w.dispatcher.getManifoldByIndexInternal(m)->getNumContacts() > 0;
+    state.counters["touching pairs"] = touching;
 }
 BENCHMARK(BM_Step200AwakeBodiesRawBullet)->Unit(benchmark::kMicrosecond);
 
