@@ -1,10 +1,35 @@
 // Cost of a bus raise next to calling the same listeners directly through their interface.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "core/events/KvEventManager.h"
+
+// Every allocation of the process is counted, so a raise can be shown to allocate nothing. GCC
+// takes the free() below for a mismatch once it inlines the replaced operator new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 // Named (not anonymous) types with two listener classes, so the compiler cannot turn either path
 // into a direct call.
@@ -49,12 +74,17 @@ void BM_BusRaise(benchmark::State& state) {
     auto sinks = MakeSinks(static_cast<int>(state.range(0)));
     for (auto& s : sinks) KvEventManager::AddListener<BenchEvent>(s.get());
     BenchEvent e{1, 2, 0.5f};
+    KvEventManager::TriggerEvent(e);
+    const long before = allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(e);
         KvEventManager::TriggerEvent(e);
     }
+    const long during = allocations.load() - before;
     for (auto& s : sinks) KvEventManager::RemoveListener<BenchEvent>(s.get());
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["allocs/raise"] =
+        static_cast<double>(during) / static_cast<double>(std::max<long>(1, state.iterations()));
 }
 BENCHMARK(BM_BusRaise)->Arg(1)->Arg(10);
 

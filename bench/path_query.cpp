@@ -1,6 +1,7 @@
 // Path queries on a house-sized mesh: a 20 x 15 m floor, outer walls, five rooms joined by doorways,
 // and furniture to walk round.
 
+#include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshDataImpl.h"
 #include "engine/nav/NavModule.h"
 #include "engine/object/SceneObject.h"
 
@@ -113,6 +115,43 @@ void BM_PathQuery1000(benchmark::State& state) {
     state.counters["complete"] = complete;
 }
 BENCHMARK(BM_PathQuery1000)->Unit(benchmark::kMillisecond);
+
+// The same 1,000 queries made on Detour directly, on the same mesh and query object: nearest
+// polygons at both ends, the corridor, its corners. The ratio to the one above is the engine's share.
+void BM_PathQuery1000RawDetour(benchmark::State& state) {
+    const Fixture& f = Shared();
+    dtNavMeshQuery& q = *f.mesh->detour().query;
+    dtQueryFilter filter;
+    const float extents[3] = {2.0f, 4.0f, 2.0f};
+    dtPolyRef polys[256];
+    float corners[256 * 3];
+    size_t total = 0;
+    int complete = 0;
+    for (auto _ : state) {
+        total = 0;
+        complete = 0;
+        for (const auto& [a, b] : f.pairs) {
+            dtPolyRef startRef = 0, endRef = 0;
+            float start[3], end[3];
+            q.findNearestPoly(&a.x, extents, &filter, &startRef, start);
+            q.findNearestPoly(&b.x, extents, &filter, &endRef, end);
+            if (!startRef || !endRef) continue;
+            int polyCount = 0;
+            dtStatus status = q.findPath(startRef, endRef, start, end, &filter, polys, &polyCount, 256);
+            if (dtStatusFailed(status) || polyCount == 0) continue;
+            if (polys[polyCount - 1] != endRef)
+                q.closestPointOnPoly(polys[polyCount - 1], &b.x, end, nullptr);
+            int cornerCount = 0;
+            q.findStraightPath(start, end, polys, polyCount, corners, nullptr, nullptr, &cornerCount, 256);
+            total += static_cast<size_t>(cornerCount);
+            complete += polys[polyCount - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["corners/path"] = static_cast<double>(total) / 1000.0;
+    state.counters["complete"] = complete;
+}
+BENCHMARK(BM_PathQuery1000RawDetour)->Unit(benchmark::kMillisecond);
 
 void BM_SamplePosition1000(benchmark::State& state) {
     const Fixture& f = Shared();

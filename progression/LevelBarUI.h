@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
-#include "progression/tasks/LevelEvent.h"
+#include "services/economy/LevelEvent.h"
 
 namespace engine {
 class Image;

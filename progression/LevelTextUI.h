@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TweenHandle.h"
-#include "progression/tasks/LevelEvent.h"
+#include "services/economy/LevelEvent.h"
 
 namespace engine {
 class Text;

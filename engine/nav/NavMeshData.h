@@ -44,6 +44,10 @@ public:
     bool RandomPointInCircle(Vector3 center, float radius, Vector3& result,
                              int areaMask = NavMeshAreas::AllAreas) const;
 
+    // The Detour objects behind the queries (engine/nav/NavMeshDataImpl.h): for measurement code
+    // that runs the same queries on the raw library beside the engine's. Game code never needs it.
+    const NavMeshDetour& detour() const { return *impl_; }
+
 private:
     explicit NavMeshData(std::unique_ptr<NavMeshDetour> impl);
     std::unique_ptr<NavMeshDetour> impl_;

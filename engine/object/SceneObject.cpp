@@ -36,7 +36,9 @@ void SceneObject::SetLayer(int layer) {
         ReportWarning("layer out of range for '" + name() + "'");
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    if (transform_) transform_->NoteWrite();  // physics re-reads the layer of what is written
 }
 
 void SceneObject::UpdateActiveInHierarchy() {
@@ -152,6 +154,7 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> t, const TypeInfo*
     t->localPosition_ = old->localPosition_;
     t->localRotation_ = old->localRotation_;
     t->localScale_ = old->localScale_;
+    t->physicsLink = std::move(old->physicsLink);
     t->parent_ = old->parent_;
     t->children_ = old->children_;
     if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t.get());
@@ -160,6 +163,7 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> t, const TypeInfo*
     old->children_.clear();
     transform_ = t.get();
     components_.front() = std::move(t);
+    transform_->NoteWrite();
 }
 
 }  // namespace engine

@@ -8,7 +8,53 @@
 
 namespace engine {
 
-Transform::~Transform() = default;
+namespace {
+struct Written {
+    int trackers = 0;
+    std::vector<Transform*> list;
+};
+Written& WrittenList() {
+    static Written w;
+    return w;
+}
+uint64_t hierarchyCounter = 1;
+}  // namespace
+
+Transform::~Transform() {
+    ++hierarchyCounter;
+    if (writeSlot_ >= 0) WrittenList().list[static_cast<size_t>(writeSlot_)] = nullptr;
+}
+
+uint64_t Transform::hierarchyVersion() {
+    return hierarchyCounter;
+}
+
+void Transform::TrackWrites(bool on) {
+    Written& w = WrittenList();
+    w.trackers = std::max(0, w.trackers + (on ? 1 : -1));
+    if (w.trackers > 0) return;
+    for (Transform* t : w.list)
+        if (t) t->writeSlot_ = -1;
+    w.list.clear();
+}
+
+void Transform::TakeWrites(std::vector<Transform*>& out) {
+    Written& w = WrittenList();
+    out.clear();
+    for (Transform* t : w.list) {
+        if (!t) continue;
+        t->writeSlot_ = -1;
+        out.push_back(t);
+    }
+    w.list.clear();
+}
+
+void Transform::AddToWritten() {
+    Written& w = WrittenList();
+    if (w.trackers == 0) return;
+    writeSlot_ = static_cast<int>(w.list.size());
+    w.list.push_back(this);
+}
 
 void Transform::SetLocalPosition(Vector3 v) {
     localPosition_ = v;
@@ -104,6 +150,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
+    ++hierarchyCounter;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -11,6 +11,9 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Collider;
+class RigidBody;
+
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 class Transform : public Component {
 public:
@@ -70,10 +73,37 @@ public:
     // Bumped by every write to this transform or an ancestor's; lets physics notice teleports.
     uint64_t changeCount() const;
 
+    // Bumped by every reparent and every transform destroyed: lets caches of the chain of parents
+    // (the canvas groups above a graphic) know when to look again.
+    static uint64_t hierarchyVersion();
+
+    // The written list: while some consumer tracks writes (the physics module), every transform
+    // written (pose, parent, its object's layer) or marked with NoteWrite joins the list once until
+    // the next TakeWrites. A write to a parent stands for its whole subtree; the consumer walks it.
+    static void TrackWrites(bool on);
+    // Hands over the transforms written since the last call (destroyed ones are left out).
+    static void TakeWrites(std::vector<Transform*>& out);
+    // Puts this transform on the written list without changing it (a collider's shape changed).
+    void NoteWrite() {
+        if (writeSlot_ < 0) AddToWritten();
+    }
+    // Consumer bookkeeping on the transform itself: the simulated physics components that sit on
+    // it (kept by the physics module), and the walk that last visited it.
+    struct PhysicsLink {
+        std::vector<RigidBody*> bodies;
+        std::vector<Collider*> colliders;
+        uint32_t visit = 0;
+    };
+    PhysicsLink physicsLink;
+
 private:
     friend class Engine;
     friend class SceneObject;
-    void Touch() { ++localChanges_; }
+    void Touch() {
+        ++localChanges_;
+        NoteWrite();
+    }
+    void AddToWritten();
     void RemoveChild(Transform* child);
 
     Vector3 localPosition_;
@@ -83,6 +113,7 @@ private:
     std::vector<Transform*> children_;
     uint64_t localChanges_ = 0;
     uint64_t parentChangesAtLink_ = 0;
+    int writeSlot_ = -1;  // index in the written list, -1 when not on it
 };
 
 }  // namespace engine

@@ -20,8 +20,8 @@ void Collider::Reflect(TypeBuilder<Collider>& r) {
 }
 
 Collider::~Collider() {
-    if (collider_)
-        if (PhysicsModule* m = PhysicsModule::Find()) m->RemoveCollider(this);
+    // Also when waiting to be rebuilt (no world collider now): the module still lists it.
+    if (PhysicsModule* m = PhysicsModule::Find()) m->RemoveCollider(this);
 }
 
 void Collider::OnEnable() {
@@ -52,6 +52,7 @@ void Collider::SetMaterial(float friction, float bounciness) {
 
 void Collider::ShapeChanged() {
     shapeDirty_ = true;
+    transform()->NoteWrite();
 }
 
 RigidBody* Collider::attachedRigidbody() const {

@@ -77,6 +77,20 @@ void PhysicsWorld::Impl::PreStep(float dt) {
         if (!b.alive) continue;
         btRigidBody& rb = *b.rb;
         if (b.desc.isKinematic) {
+            // An unmoved kinematic body sleeps until it is moved again (MoveKinematic wakes it):
+            // Bullet then neither saves its state nor updates its bounds, and nothing touching it
+            // is kept awake by it.
+            if (rb.getActivationState() == ISLAND_SLEEPING) {
+                b.preStepVelocity = btVector3(0, 0, 0);
+                continue;
+            }
+            if (rb.getWorldTransform() == rb.getInterpolationWorldTransform()) {
+                rb.setLinearVelocity(btVector3(0, 0, 0));
+                rb.setAngularVelocity(btVector3(0, 0, 0));
+                rb.forceActivationState(ISLAND_SLEEPING);
+                b.preStepVelocity = btVector3(0, 0, 0);
+                continue;
+            }
             // The step turns the move since the last step into a velocity (saveKinematicState).
             btVector3 lin, ang;
             btTransformUtil::calculateVelocity(rb.getInterpolationWorldTransform(), rb.getWorldTransform(),

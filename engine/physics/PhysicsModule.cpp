@@ -66,13 +66,22 @@ const char* HookName(ContactPhase p, bool trigger) {
 
 }  // namespace
 
-PhysicsModule::PhysicsModule() = default;
+PhysicsModule::PhysicsModule() {
+    Transform::TrackWrites(true);
+}
 PhysicsModule::~PhysicsModule() {
+    Transform::TrackWrites(false);
     // Components that outlive the module must not reach back into it.
-    for (auto& b : bodies_)
-        if (b) b->body_ = {};
-    for (auto& c : colliders_)
-        if (c) c->collider_ = {};
+    for (auto& b : bodies_) {
+        if (!b) continue;
+        std::erase(b->transform()->physicsLink.bodies, b.get());
+        b->body_ = {};
+    }
+    for (auto& c : colliders_) {
+        if (!c) continue;
+        std::erase(c->transform()->physicsLink.colliders, c.get());
+        c->collider_ = {};
+    }
     for (auto& j : joints_)
         if (j) j->joint_ = {};
 }
@@ -136,6 +145,7 @@ void PhysicsModule::ReadProjectSettings(Engine& engine) {
 void PhysicsModule::AddBody(RigidBody* b) {
     if (b->body_) return;
     b->body_ = world_.CreateBody(b->Desc());
+    b->transform()->physicsLink.bodies.push_back(b);
     b->syncedChange_ = b->transform()->changeCount();
     b->syncedParent_ = b->transform()->parent();
     b->syncedLayer_ = b->gameObject()->layer();
@@ -148,6 +158,7 @@ void PhysicsModule::RemoveBody(RigidBody* b) {
     for (auto& c : colliders_)
         if (c && c->boundBody_ == b) DropCollider(c.get());
     world_.DestroyBody(b->body_);
+    std::erase(b->transform()->physicsLink.bodies, b);
     b->body_ = {};
     std::erase_if(bodies_, [b](const Ref<RigidBody>& r) { return !r || r.get() == b; });
     bindingsDirty_ = jointsDirty_ = true;
@@ -157,12 +168,15 @@ void PhysicsModule::AddCollider(Collider* c) {
     for (auto& r : colliders_)
         if (r.get() == c) return;
     colliders_.emplace_back(c);
+    c->transform()->physicsLink.colliders.push_back(c);
     MakeCollider(c);
 }
 
 void PhysicsModule::RemoveCollider(Collider* c) {
     DropCollider(c);
     std::erase_if(colliders_, [c](const Ref<Collider>& r) { return !r || r.get() == c; });
+    // Also when the list no longer holds it: its transform must not point at it.
+    std::erase(c->transform()->physicsLink.colliders, c);
 }
 
 void PhysicsModule::AddJoint(CharacterJoint* j) {
@@ -267,16 +281,37 @@ void PhysicsModule::Rebind() {
 
 // ---- sync ----
 
+// Only what was written since the last sync is looked at: each written transform's subtree is
+// walked once, and the bodies and colliders found there are brought up to date.
 void PhysicsModule::SyncTransforms() {
     if (syncing_) return;
     syncing_ = true;
-    Prune(bodies_);
-    Prune(colliders_);
     if (bindingsDirty_) Rebind();
-    for (auto& b : bodies_)
-        if (b) SyncBody(b.get());
-    for (auto& c : colliders_)
-        if (c) SyncCollider(c.get());
+    Transform::TakeWrites(written_);
+    if (!written_.empty()) {
+        if (++visit_ == 0) ++visit_;
+        dirtyBodies_.clear();
+        dirtyColliders_.clear();
+        for (Transform* root : written_) {
+            walk_.assign(1, root);
+            while (!walk_.empty()) {
+                Transform* t = walk_.back();
+                walk_.pop_back();
+                // A transform seen in this sync was walked with its whole subtree.
+                if (t->physicsLink.visit == visit_) continue;
+                t->physicsLink.visit = visit_;
+                for (RigidBody* b : t->physicsLink.bodies)
+                    if (b->body_) dirtyBodies_.push_back(b);
+                for (Collider* c : t->physicsLink.colliders)
+                    if (c->collider_) dirtyColliders_.push_back(c);
+                walk_.insert(walk_.end(), t->children().begin(), t->children().end());
+            }
+        }
+        for (RigidBody* b : dirtyBodies_) SyncBody(b);
+        for (Collider* c : dirtyColliders_)
+            if (c->collider_) SyncCollider(c);
+        written_.clear();
+    }
     if (jointsDirty_) SyncJoints();
     syncing_ = false;
 }
@@ -373,6 +408,8 @@ void PhysicsModule::SyncJoints() {
 // ---- step ----
 
 void PhysicsModule::OnPhysicsSimulate(float fixedDt) {
+    Prune(bodies_);
+    Prune(colliders_);
     SyncTransforms();
     world_.Step(fixedDt);
     WriteBack();

@@ -71,6 +71,11 @@ private:
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<CharacterJoint>> joints_;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignored_;
+    // Scratch of SyncTransforms, kept to spare allocations.
+    std::vector<Transform*> written_, walk_;
+    std::vector<RigidBody*> dirtyBodies_;
+    std::vector<Collider*> dirtyColliders_;
+    uint32_t visit_ = 0;
     bool bindingsDirty_ = false;
     bool jointsDirty_ = false;
     bool syncing_ = false;

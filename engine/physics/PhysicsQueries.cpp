@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/WorldImpl.h"
@@ -16,11 +18,17 @@ float ClampDistance(float d) {
 }
 
 // Our filter replaces Bullet's group/mask test, which would also require the object's mask to
-// accept the query's group.
+// accept the query's group. It runs before the narrow phase, so a body none of whose solid colliders
+// the query accepts costs no shape test at all.
 bool ObjectMayMatch(const Impl& w, const btCollisionObject* o, int mask, bool triggers) {
     int single = o->getUserIndex2();
     if (single != kNone) return w.QueryAccepts(static_cast<uint32_t>(single), mask, triggers);
-    return o->getUserIndex() > 0;  // a body: its children are checked one by one
+    int bi = o->getUserIndex();
+    if (bi <= 0 || static_cast<size_t>(bi) >= w.bodies.size()) return false;
+    // A body: its compound children are the solid colliders; each hit is still checked one by one.
+    for (uint32_t ci : w.bodies[bi].children)
+        if (w.QueryAccepts(ci, mask, triggers)) return true;
+    return false;
 }
 
 WorldHit MakeHit(const Impl& w, uint32_t ci, Vector3 point, Vector3 normal, float distance) {
@@ -60,7 +68,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     bool all;
     btVector3 from, to;
     float length;
-    std::vector<WorldHit> hits;
+    std::vector<WorldHit> hits;  // all hits, or the nearest one only (no allocation for that)
+    std::optional<WorldHit> nearest;
 
     RayCollector(const Impl& world, int m, bool t, bool a, btVector3 f, btVector3 e, float len)
         : w(world), mask(m), triggers(t), all(a), from(f), to(e), length(len) {}
@@ -84,7 +93,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
             AddNearest(hits, h);
             return m_closestHitFraction;
         }
-        hits.assign(1, h);
+        nearest = h;
         m_closestHitFraction = r.m_hitFraction;
         return r.m_hitFraction;
     }
@@ -96,7 +105,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     bool triggers;
     bool all;
     float length;
-    std::vector<WorldHit> hits;
+    std::vector<WorldHit> hits;  // all hits, or the nearest one only
+    std::optional<WorldHit> nearest;
 
     SweepCollector(const Impl& world, int m, bool t, bool a, float len)
         : w(world), mask(m), triggers(t), all(a), length(len) {}
@@ -120,7 +130,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
             AddNearest(hits, h);
             return m_closestHitFraction;
         }
-        hits.assign(1, h);
+        nearest = h;
         m_closestHitFraction = r.m_hitFraction;
         return r.m_hitFraction;
     }
@@ -156,21 +166,27 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
-std::vector<WorldHit> Ray(const Impl& w, Vector3 origin, Vector3 direction, float maxDistance, int mask,
-                          QueryTriggerInteraction q, bool all) {
+// Every hit sorted by distance (all), or the nearest alone as the only element.
+template <class Result>
+Result Ray(const Impl& w, Vector3 origin, Vector3 direction, float maxDistance, int mask,
+           QueryTriggerInteraction q, bool all) {
     float len = ClampDistance(maxDistance);
     Vector3 dir = direction.normalized();
     if (len <= 0.0f || dir.sqrMagnitude() == 0.0f) return {};
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * len);
     RayCollector cb(w, mask, w.HitsTriggers(q), all, from, to, len);
     w.world->rayTest(from, to, cb);
-    SortByDistance(cb.hits);
-    return std::move(cb.hits);
+    if constexpr (std::is_same_v<Result, std::optional<WorldHit>>) {
+        return cb.nearest;
+    } else {
+        SortByDistance(cb.hits);
+        return std::move(cb.hits);
+    }
 }
 
-std::vector<WorldHit> Sweep(const Impl& w, const btConvexShape& shape, Vector3 origin, Quaternion rotation,
-                            Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q,
-                            bool all) {
+template <class Result>
+Result Sweep(const Impl& w, const btConvexShape& shape, Vector3 origin, Quaternion rotation,
+             Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q, bool all) {
     float len = ClampDistance(maxDistance);
     Vector3 dir = direction.normalized();
     if (len <= 0.0f || dir.sqrMagnitude() == 0.0f) return {};
@@ -178,9 +194,16 @@ std::vector<WorldHit> Sweep(const Impl& w, const btConvexShape& shape, Vector3 o
     btTransform to = ToBt(origin + dir * len, rotation.normalized());
     SweepCollector cb(w, mask, w.HitsTriggers(q), all, len);
     w.world->convexSweepTest(&shape, from, to, cb);
-    SortByDistance(cb.hits);
-    return std::move(cb.hits);
+    if constexpr (std::is_same_v<Result, std::optional<WorldHit>>) {
+        return cb.nearest;
+    } else {
+        SortByDistance(cb.hits);
+        return std::move(cb.hits);
+    }
 }
+
+using One = std::optional<WorldHit>;
+using Many = std::vector<WorldHit>;
 
 std::vector<uint32_t> Overlap(const Impl& w, btCollisionShape& shape, Vector3 center, Quaternion rotation,
                               int mask, QueryTriggerInteraction q, bool first) {
@@ -191,11 +214,6 @@ std::vector<uint32_t> Overlap(const Impl& w, btCollisionShape& shape, Vector3 ce
     w.world->contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end());
     return std::move(cb.found);
-}
-
-std::optional<WorldHit> First(std::vector<WorldHit> hits) {
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
 }
 
 btBoxShape MakeBox(Vector3 halfExtents) {
@@ -218,40 +236,40 @@ std::vector<ColliderId> Ids(const Impl& w, const std::vector<uint32_t>& found) {
 
 std::optional<WorldHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                               int layerMask, QueryTriggerInteraction q) const {
-    return First(Ray(*impl_, origin, direction, maxDistance, layerMask, q, false));
+    return Ray<One>(*impl_, origin, direction, maxDistance, layerMask, q, false);
 }
 
 std::vector<WorldHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                int layerMask, QueryTriggerInteraction q) const {
-    return Ray(*impl_, origin, direction, maxDistance, layerMask, q, true);
+    return Ray<Many>(*impl_, origin, direction, maxDistance, layerMask, q, true);
 }
 
 std::optional<WorldHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
                                                  float maxDistance, int layerMask,
                                                  QueryTriggerInteraction q) const {
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return First(Sweep(*impl_, sphere, origin, {}, direction, maxDistance, layerMask, q, false));
+    return Sweep<One>(*impl_, sphere, origin, {}, direction, maxDistance, layerMask, q, false);
 }
 
 std::vector<WorldHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                   float maxDistance, int layerMask,
                                                   QueryTriggerInteraction q) const {
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return Sweep(*impl_, sphere, origin, {}, direction, maxDistance, layerMask, q, true);
+    return Sweep<Many>(*impl_, sphere, origin, {}, direction, maxDistance, layerMask, q, true);
 }
 
 std::optional<WorldHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
                                               Quaternion orientation, float maxDistance, int layerMask,
                                               QueryTriggerInteraction q) const {
     btBoxShape box = MakeBox(halfExtents);
-    return First(Sweep(*impl_, box, center, orientation, direction, maxDistance, layerMask, q, false));
+    return Sweep<One>(*impl_, box, center, orientation, direction, maxDistance, layerMask, q, false);
 }
 
 std::vector<WorldHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
                                                Quaternion orientation, float maxDistance, int layerMask,
                                                QueryTriggerInteraction q) const {
     btBoxShape box = MakeBox(halfExtents);
-    return Sweep(*impl_, box, center, orientation, direction, maxDistance, layerMask, q, true);
+    return Sweep<Many>(*impl_, box, center, orientation, direction, maxDistance, layerMask, q, true);
 }
 
 std::vector<ColliderId> PhysicsWorld::OverlapSphere(Vector3 position, float radius, int layerMask,

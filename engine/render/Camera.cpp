@@ -1,9 +1,13 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/object/Objects.h"
+#include "engine/object/SceneObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -20,18 +24,50 @@ void Camera::Reflect(TypeBuilder<Camera>& r) {
         .Field("viewport", &Camera::viewport);
 }
 
+namespace {
+// Every camera alive, in construction order; a few at most.
+std::vector<Camera*>& Made() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// Whether FindObjectsOfType<Camera>() would give it: on an object active in a loaded scene.
+bool Found(const Camera* c) {
+    const SceneObject* obj = c->gameObject();
+    return obj && obj->scene() && obj->scene()->isLoaded() && obj->activeInHierarchy();
+}
+
+// FindObjectsOfType's order: by object, then by place among the object's components.
+std::pair<uint64_t, size_t> Order(const Camera* c) {
+    const auto& comps = c->gameObject()->components();
+    size_t i = 0;
+    while (i < comps.size() && comps[i].get() != c) ++i;
+    return {c->gameObject()->id(), i};
+}
+}  // namespace
+
+Camera::Camera() {
+    Made().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(Made(), this);
+}
+
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    Camera* best = nullptr;
+    for (Camera* c : Made()) {
+        if (!Found(c) || !c->enabled() || !c->CompareTag("MainCamera")) continue;
+        if (!best || Order(c) < Order(best)) best = c;
     }
-    return nullptr;
+    return best;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (c->enabled()) out.push_back(c);
-    }
+    for (Camera* c : Made())
+        if (Found(c) && c->enabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return Order(a) < Order(b); });
     return out;
 }
 

@@ -24,6 +24,11 @@ public:
     std::vector<Ref<Camera>> stack;
     Rect viewport{0, 0, 1, 1};
 
+    Camera();
+    ~Camera() override;
+
+    // Both look through the cameras that exist (kept in a list as they are made), not through every
+    // object: objects active in a loaded scene, in creation order as FindObjectsOfType gives them.
     static Camera* main();
     static std::vector<Camera*> allCameras();
 

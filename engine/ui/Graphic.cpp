@@ -23,7 +23,7 @@ Rect Graphic::screenRect() const {
 
 Color Graphic::finalColor() const {
     Color c = color * tint_;
-    c.a *= CanvasGroup::Resolve(transform()).alpha;
+    c.a *= groupState().alpha;
     return c;
 }
 

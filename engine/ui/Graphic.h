@@ -6,6 +6,7 @@
 #include "engine/object/Asset.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -34,9 +35,12 @@ public:
     virtual Asset* materialForRendering() const { return material.get(); }
     // Whether a tap at this screen point lands on this graphic.
     virtual bool IsHit(Vector2 screenPoint) const;
+    // The canvas groups above this graphic, combined (their chain is kept between frames).
+    CanvasGroup::State groupState() const { return groups_.Resolve(transform()); }
 
 private:
     Color tint_ = Color::white();
+    mutable CanvasGroup::Chain groups_;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::Resolve(transform()).interactable;
+    return interactable_ && groups_.Resolve(transform()).interactable;
 }
 
 SelectionState Selectable::currentState() const {

@@ -6,6 +6,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Codec.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ public:
 private:
     bool interactable_ = true;
     bool pressed_ = false;
+    mutable CanvasGroup::Chain groups_;
 };
 
 }  // namespace engine

@@ -116,8 +116,10 @@ void UIModule::Unregister(Selectable* s) {
 }
 
 void UIModule::UpdateCanvases() {
-    auto live = canvases_;
-    for (auto& c : live) {
+    // By index, without a copy of the list: a layout registers nothing, and a list that grew anyway
+    // is still walked safely.
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i].get();
         if (c && c->isActiveAndEnabled()) c->UpdateLayout();
     }
 }
@@ -166,7 +168,7 @@ std::vector<RaycastResult> UIModule::RaycastAll(Vector2 point) const {
         Graphic* g = item.graphic;
         if (!g->raycastTarget || !g->IsHit(point)) continue;
         if (item.clipped && !item.clip.Contains(point)) continue;
-        if (!CanvasGroup::Resolve(g->transform()).blocksRaycasts) continue;
+        if (!g->groupState().blocksRaycasts) continue;
         hits.push_back(std::move(item));
     }
     std::stable_sort(hits.begin(), hits.end(), Above);

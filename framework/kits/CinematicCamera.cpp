@@ -4,13 +4,6 @@
 
 using Korvane::Tools::Events::RegisterEvent;
 
-void CinematicCamera::Reflect(engine::TypeBuilder<CinematicCamera>& r) {
-    r.Field("rigCamera", &CinematicCamera::rigCamera)
-        .Field("fovTweenDuration", &CinematicCamera::fovTweenDuration)
-        .Field("fovDurationAsSpeed", &CinematicCamera::fovDurationAsSpeed)
-        .Field("fovEaseType", &CinematicCamera::fovEaseType);
-}
-
 void CinematicCamera::OnEnable() {
     KvCameraBase::OnEnable();
     RegisterEvent::KvEventStartListening<CinematicCameraEvent>(this);
@@ -19,15 +12,6 @@ void CinematicCamera::OnEnable() {
 void CinematicCamera::OnDisable() {
     KvCameraBase::OnDisable();
     RegisterEvent::KvEventStopListening<CinematicCameraEvent>(this);
-}
-
-KvRigCamera* CinematicCamera::ResolveRigCamera() {
-    if (!rigCamera) rigCamera = GetComponent<KvRigCamera>();
-    return rigCamera.get();
-}
-
-void CinematicCamera::SetRigActive(bool active) {
-    if (rigCamera) rigCamera->gameObject()->SetActive(active);
 }
 
 void CinematicCamera::OnKvEvent(CinematicCameraEvent kvEventData) {
@@ -39,10 +23,10 @@ void CinematicCamera::OnKvEvent(CinematicCameraEvent kvEventData) {
             SetRigActive(false);
             break;
         case CinematicCameraEvents::SetLookAt:
-            if (ResolveRigCamera()) rigCamera->lookAt = kvEventData.Transform;
+            SetLookAt(kvEventData.Transform);
             break;
         case CinematicCameraEvents::SetFollow:
-            if (ResolveRigCamera()) rigCamera->follow = kvEventData.Transform;
+            SetFollow(kvEventData.Transform);
             break;
         case CinematicCameraEvents::SetPosition:
             if (rigCamera) rigCamera->transform()->SetPosition(kvEventData.Position);
@@ -52,14 +36,5 @@ void CinematicCamera::OnKvEvent(CinematicCameraEvent kvEventData) {
     }
 }
 
-void CinematicCamera::SetFOV(float value, bool useTween) {
-    ResolveRigCamera();
-    ApplyFieldOfView(
-        value, useTween, [this] { return rigCamera ? rigCamera->fieldOfView : 0.0f; },
-        [this](float v) {
-            if (rigCamera) rigCamera->fieldOfView = v;
-        },
-        fovTween, {fovTweenDuration, fovDurationAsSpeed, fovEaseType});
-}
-
-HC_REGISTER_TYPE(CinematicCamera, KvCameraBase)
+// Its fields are the rig's, reflected by KvRigCameraBase.
+HC_REGISTER_TYPE(CinematicCamera, KvRigCameraBase)

@@ -8,7 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "progression/tasks/TaskData.h"
-#include "progression/tasks/TaskIds.h"
+#include "services/economy/TaskIds.h"
 
 namespace engine {
 class SceneObject;

@@ -2,7 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "framework/ui/KvUIButton.h"
-#include "progression/tasks/TaskIds.h"
+#include "services/economy/TaskIds.h"
 
 namespace engine {
 class CanvasGroup;

@@ -8,7 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "progression/tasks/TaskData.h"
-#include "progression/tasks/TaskIds.h"
+#include "services/economy/TaskIds.h"
 
 namespace engine {
 class Image;

@@ -5,7 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 #include "progression/tasks/TaskData.h"
-#include "progression/tasks/TaskIds.h"
+#include "services/economy/TaskIds.h"
 
 class Task;
 

@@ -111,7 +111,7 @@ void Ads::OnSdkInitialized() {
     });
     appOpen.OnRevenuePaid.Add(*this, [this](const std::string&, const AdInfo& info) {
         Log::Info("AppOpen ad revenue paid");
-        ReportRevenue(2, info);
+        ReportRevenue(AdType::AppOpen, info);
     });
     if (gameObject()->activeInHierarchy()) StartRoutine(CreateViewsRoutine());
 }
@@ -190,7 +190,7 @@ void Ads::HookInterstitialCallbacks() {
     });
     c.OnRevenuePaid.Add(*this, [this](const std::string&, const AdInfo& info) {
         Log::Info("Interstitial revenue paid");
-        ReportRevenue(3, info);
+        ReportRevenue(AdType::Interstitial, info);
     });
 }
 
@@ -266,7 +266,7 @@ void Ads::HookRewardedCallbacks() {
     });
     c.OnRevenuePaid.Add(*this, [this](const std::string&, const AdInfo& info) {
         Log::Info("Rewarded ad revenue paid");
-        ReportRevenue(1, info);
+        ReportRevenue(AdType::Reward, info);
     });
 }
 
@@ -289,7 +289,7 @@ void Ads::HookBannerCallbacks() {
     c.OnClicked.Add(*this, [](const std::string&, const AdInfo&) { Log::Info("Banner ad clicked"); });
     c.OnRevenuePaid.Add(*this, [this](const std::string&, const AdInfo& info) {
         Log::Info("Banner ad revenue paid");
-        ReportRevenue(5, info);
+        ReportRevenue(AdType::Banner, info);
     });
 }
 
@@ -318,7 +318,7 @@ void Ads::InitializeMRecAds() {
         c.OnClicked.Add(*this, [](const std::string&, const AdInfo&) { Log::Info("MRec ad clicked"); });
         c.OnRevenuePaid.Add(*this, [this](const std::string&, const AdInfo& info) {
             Log::Info("MRec ad revenue paid");
-            ReportRevenue(5, info);
+            ReportRevenue(AdType::Banner, info);  // reported with the banners, as shipped
         });
     }
     Mediation().CreateView(AdFormat::MRec, MRecAdUnitId, AdPosition::BottomLeft);
@@ -350,9 +350,9 @@ void Ads::HideRectBanner() {
 
 // --- Reports and the alternative remote-config client --------------------------------------------
 
-void Ads::ReportRevenue(int adType, const AdInfo& info) const {
+void Ads::ReportRevenue(AdType adType, const AdInfo& info) const {
     if (AttributionCallScript::instance)
-        AttributionCallScript::instance->trackAdImpression(adType, info.revenue * 1000.0);
+        AttributionCallScript::instance->trackAdImpression(static_cast<int>(adType), info.revenue * 1000.0);
 }
 
 void Ads::TestRC() {

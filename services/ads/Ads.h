@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/sdk/MediationTypes.h"
 #include "engine/time/Routine.h"
+#include "services/analytics/AdType.h"
 
 namespace engine {
 class Text;
@@ -74,7 +75,7 @@ private:
     void HookInterstitialCallbacks();
     void HookRewardedCallbacks();
     void HookBannerCallbacks();
-    void ReportRevenue(int adType, const engine::sdk::AdInfo& info) const;
+    void ReportRevenue(AdType adType, const engine::sdk::AdInfo& info) const;
 
     engine::Ref<engine::Text> rcValueTxt;
     // Placeholders in code; the real key and units are settings, taken from the SDK settings when a

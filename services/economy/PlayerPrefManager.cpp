@@ -1,8 +1,8 @@
 #include "services/economy/PlayerPrefManager.h"
 
 #include "engine/prefs/Prefs.h"
-#include "progression/tasks/LevelEvent.h"
 #include "services/economy/CurrencyEventManagers.h"
+#include "services/economy/LevelEvent.h"
 
 using engine::Prefs;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/tasks/TaskIds.h"
+#include "services/economy/TaskIds.h"
 
 // The game's values kept between runs: balances, player level and progress, the rate-us answer, task
 // completion, dress-up state and shop unlocks. Nothing is cached: every read and write goes to the

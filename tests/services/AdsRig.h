@@ -15,30 +15,12 @@
 #include "services/analytics/AdImpressionAnalytics.h"
 #include "services/analytics/AttributionCallScript.h"
 #include "support/Sandbox.h"
+#include "support/ScratchDir.h"
 
 namespace services_test {
 
-// A fresh folder removed with everything in it when the test ends.
-struct ScratchDir {
-    std::string path;
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hc-services-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-};
-
-inline std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using engine::test::ReadLines;
+using engine::test::ScratchDir;
 
 struct RigOptions {
     bool fallback = true;

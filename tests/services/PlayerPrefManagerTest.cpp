@@ -6,9 +6,9 @@
 
 #include "core/events/KvEventManager.h"
 #include "engine/prefs/Prefs.h"
-#include "progression/tasks/LevelEvent.h"
 #include "services/economy/CurrencyEventManagers.h"
 #include "services/economy/GlobalData.h"
+#include "services/economy/LevelEvent.h"
 #include "services/economy/PlayerPrefManager.h"
 #include "support/Sandbox.h"
 

@@ -1,5 +1,6 @@
 #include "world/granny/AiDetectionHelper.h"
 
+#include "engine/object/Objects.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +21,17 @@ void AiDetectionHelper::Reflect(engine::TypeBuilder<AiDetectionHelper>& r) {
 
 void AiDetectionHelper::OnStart() {
     agent = GetComponent<AiAgent>();
+    playerLayers = PlayerLayers();
+}
+
+// The layers of the cat's colliders: the box asks for those alone, so Bullet tests nothing else.
+int AiDetectionHelper::PlayerLayers() {
+    PlayerMovement* player = engine::FindObjectOfType<PlayerMovement>(true);
+    if (!player) return engine::Physics::AllLayers;
+    int mask = 0;
+    for (engine::Collider* c : player->gameObject()->GetComponentsInChildren<engine::Collider>(true))
+        mask |= 1 << c->gameObject()->layer();
+    return mask ? mask : engine::Physics::AllLayers;
 }
 
 void AiDetectionHelper::OnUpdate() {
@@ -41,7 +53,7 @@ bool AiDetectionHelper::IsPlayerInRange() const {
     const engine::Quaternion r = DetectionTransform->rotation();
     const engine::Vector3 dir = DetectionTransform->TransformDirection(direction);
     const engine::Vector3 center = p + dir * (maxDistance / 2.0f);
-    for (engine::Collider* c : engine::Physics::OverlapBox(center, boxSize / 2.0f, r)) {
+    for (engine::Collider* c : engine::Physics::OverlapBox(center, boxSize / 2.0f, r, playerLayers)) {
         if (c && c->GetComponentInParent<PlayerMovement>()) return true;
     }
     return false;

@@ -17,7 +17,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
-    // Whether any collider in the box belongs to the cat (every layer).
+    // Whether any collider in the box belongs to the cat (on the layers of the cat's colliders).
     bool IsPlayerInRange() const;
     bool IsPlayerInFront() const { return PlayerInfront; }
     void SetBoxYSizeForChaseState();
@@ -35,4 +35,9 @@ public:
     engine::Color noHitColor{0, 1, 0, 1};
 
     static constexpr float kNormalBoxHeight = 2.0f;
+
+private:
+    static int PlayerLayers();
+    // What the box asks for: found at start from the cat's colliders, every layer without a cat.
+    int playerLayers = ~0;
 };

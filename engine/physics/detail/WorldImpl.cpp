@@ -42,6 +42,9 @@ PhysicsWorld::Impl::Impl() {
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       config.get());
     world->setGravity(gravity);
+    // Only active objects get their bounds refreshed each step; whatever moves a static or sleeping
+    // object refreshes its bounds there (updateSingleAabb, or removal and re-adding).
+    world->setForceUpdateAllAabbs(false);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     matrix.fill(0xFFFFFFFFu);
 }
@@ -136,7 +139,13 @@ btTransform PhysicsWorld::Impl::BodyFrame(const BodyRec& b) const {
     return b.rb->getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-b.comOffset));
 }
 
+void PhysicsWorld::Impl::WakeKinematic(BodyRec& b) {
+    if (b.desc.isKinematic && b.rb->getActivationState() == ISLAND_SLEEPING)
+        b.rb->forceActivationState(DISABLE_DEACTIVATION);
+}
+
 void PhysicsWorld::Impl::SetBodyFrame(BodyRec& b, const btTransform& t) {
+    WakeKinematic(b);
     btTransform com = t * btTransform(btQuaternion::getIdentity(), ToBt(b.comOffset));
     b.rb->setWorldTransform(com);
     b.rb->setInterpolationWorldTransform(com);
@@ -145,6 +154,7 @@ void PhysicsWorld::Impl::SetBodyFrame(BodyRec& b, const btTransform& t) {
 }
 
 void PhysicsWorld::Impl::MoveKinematic(BodyRec& b, const btTransform& frame) {
+    WakeKinematic(b);
     b.rb->setWorldTransform(frame * btTransform(btQuaternion::getIdentity(), ToBt(b.comOffset)));
     if (b.rb->getBroadphaseHandle()) world->updateSingleAabb(b.rb.get());
     SyncAttachedObjects(b);
@@ -337,6 +347,12 @@ void PhysicsWorld::Impl::RefreshColliderObject(uint32_t ci) {
     int group = c.desc.isTrigger ? 0 : 1 << (c.desc.layer & 31);
     int mask = c.desc.isTrigger ? 0 : static_cast<int>(matrix[c.desc.layer & 31]);
     world->addCollisionObject(&o, group, mask);
+    // A static object never moves by itself: asleep, Bullet neither refreshes its bounds each step
+    // nor tests it against bodies that sleep too (a prop at rest on the floor costs nothing).
+    // Bounds as a step would leave them (with the contact margin), since no step refreshes them.
+    world->updateSingleAabb(&o);
+    o.forceActivationState(ISLAND_SLEEPING);
+    c.triggerPassPose = ColliderRec::UnsetPose();
     c.objectInWorld = true;
 }
 

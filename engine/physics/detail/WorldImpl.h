@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,13 @@ struct ColliderRec {
     std::unique_ptr<btCollisionObject> object;
     bool objectInWorld = false;
     int childIndex = -1;
+    // The own object's pose at the end of the last trigger pass: a static object that moved since
+    // counts as awake for the triggers.
+    // Unset (NaN) until the first pass, so a new or re-added object is looked at.
+    btTransform triggerPassPose = UnsetPose();
+    static btTransform UnsetPose() {
+        return btTransform(btQuaternion::getIdentity(), btVector3(NAN, NAN, NAN));
+    }
 };
 
 struct BodyRec {
@@ -86,6 +94,14 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// One collider pair's contact as a step gathers it.
+struct GatheredContact {
+    PairKey key;
+    uint32_t order = 0;  // gathering order, which the sort keeps within a pair
+    ContactEvent ev;
+    bool touches = false;  // some point is within touching distance, not only across a gap
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -116,6 +132,10 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, ContactEvent> arriving;
     std::vector<PairKey> overlapping;  // trigger pairs after the last step, sorted
     std::vector<ContactEvent> contactEvents;
+    // Scratch of the diffs, kept from step to step.
+    std::vector<GatheredContact> gathered;
+    std::vector<PairKey> touchingNext, overlappingNext, frozenKeys, mergedKeys;
+    std::vector<uint32_t> triggerFound;
     std::vector<TriggerEvent> triggerEvents;
     float lastDt = 0.02f;
 
@@ -153,14 +173,28 @@ struct PhysicsWorld::Impl {
     void SetBodyFrame(BodyRec& b, const btTransform& t);
     // Moves a kinematic body's current pose only: the step derives its velocity from the last pose.
     void MoveKinematic(BodyRec& b, const btTransform& frame);
+    // A kinematic body left unmoved for a step sleeps (PreStep); a move wakes it.
+    void WakeKinematic(BodyRec& b);
 
     // Simulation.
     void PreStep(float dt);
     void PostStep();
     void DiffContacts();
-    ContactEvent ExitEvent(const PairKey& k) const;
     void DiffTriggers();
 
+    // Whether a collider can have started or stopped overlapping a trigger since the last pass: its
+    // body is awake, or its own (static) object moved.
+    bool TriggerAwake(uint32_t collider) const {
+        const ColliderRec& c = colliders[collider];
+        if (c.object && c.objectInWorld && !(c.object->getWorldTransform() == c.triggerPassPose)) return true;
+        return c.body && bodies[c.body].rb->isActive();
+    }
+    // Whether the Bullet object carrying a collider is awake (a static one never is).
+    bool ObjectActive(uint32_t collider) const {
+        const ColliderRec& c = colliders[collider];
+        if (c.body) return bodies[c.body].rb->isActive();
+        return c.object && c.object->isActive();
+    }
     // Resolves which collider of `obj` a Bullet child index names; 0 when none.
     uint32_t ColliderAt(const btCollisionObject* obj, int childIndex) const;
     // The collider of `obj` nearest to a world point; 0 when none.

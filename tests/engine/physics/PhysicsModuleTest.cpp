@@ -196,6 +196,62 @@ TEST_F(PhysicsModuleTest, QueriesSeeTransformsWrittenSinceTheLastStep) {
     EXPECT_NEAR(ball->transform()->position().x, 10.0f, 1e-4f);
 }
 
+// Queries bring in only what was written since the last one: a write to a parent moves the
+// colliders below it, a layer or size change is seen, and nothing else is looked at.
+TEST_F(PhysicsModuleTest, QueriesSeeWritesToParentsLayersAndShapesBelowThem) {
+    SceneObject* rig = sandbox.Create("Rig");
+    SceneObject* arm = sandbox.Create("Arm", rig->transform());
+    SceneObject* hand = sandbox.Create("Hand", arm->transform());
+    hand->transform()->SetLocalPosition({0, 0, 3});
+    auto* box = hand->AddComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 3}, Vector3::down(), hit, 10));
+    EXPECT_EQ(hit.collider.get(), box);
+    rig->transform()->SetPosition({4, 0, 0});
+    EXPECT_FALSE(Physics::Raycast({0, 5, 3}, Vector3::down(), 10)) << "the grandparent's move carries it";
+    ASSERT_TRUE(Physics::Raycast({4, 5, 3}, Vector3::down(), hit, 10));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    hand->SetLayer(9);
+    EXPECT_FALSE(Physics::Raycast({4, 5, 3}, Vector3::down(), 10, ~(1 << 9)));
+    box->SetSize({1, 3, 1});
+    ASSERT_TRUE(Physics::Raycast({4, 5, 3}, Vector3::down(), hit, 10, 1 << 9));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+    // A body is filtered by its colliders' layers before any shape test, and still found on its own.
+    SceneObject* ball = Ball({0, 0, 0});
+    ball->GetComponent<RigidBody>()->SetUseGravity(false);
+    ball->SetLayer(11);
+    Steps(1);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.5f, 1 << 10).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.5f, 1 << 11).size(), 1u);
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.5f, ~(1 << 11)));
+}
+
+// An unmoved kinematic prop sleeps; moving it wakes it, and it still pushes what it meets.
+TEST_F(PhysicsModuleTest, IdleKinematicPropSleepsAndWakesWhenMoved) {
+    Floor();
+    SceneObject* paddle = sandbox.Create("Paddle");
+    paddle->transform()->SetPosition({-1, 0.5f, 0});
+    auto* rb = paddle->AddComponent<RigidBody>();
+    rb->SetIsKinematic(true);
+    paddle->AddComponent<BoxCollider>()->SetSize({0.2f, 1, 1});
+    Steps(3);
+    EXPECT_TRUE(rb->IsSleeping()) << "left where it is";
+    SceneObject* ball = Ball({0, 0.25f, 0});
+    Steps(20);
+    for (int i = 1; i <= 30; ++i) {
+        paddle->transform()->SetPosition({-1 + 0.05f * i, 0.5f, 0});
+        Steps(1);
+        EXPECT_FALSE(rb->IsSleeping()) << i;
+    }
+    EXPECT_GT(ball->transform()->position().x, 0.5f) << "woken, it pushes the ball";
+    Steps(2);
+    EXPECT_TRUE(rb->IsSleeping());
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::Raycast({0.5f, 5, 0}, Vector3::down(), hit, 10, ~0, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.rigidbody.get(), rb) << "asleep, it is still found where it stopped";
+}
+
 TEST_F(PhysicsModuleTest, DeactivatedOrDisabledCollidersLeaveTheWorld) {
     SceneObject* wall = sandbox.Create("Wall");
     wall->transform()->SetPosition({0, 0, 3});

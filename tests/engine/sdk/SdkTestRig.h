@@ -11,6 +11,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/sdk/SdkContext.h"
 #include "engine/sdk/SdkSettings.h"
+#include "support/ScratchDir.h"
 
 namespace engine::sdk::test {
 
@@ -44,26 +45,7 @@ struct SdkTestRig {
     }
 };
 
-// A fresh folder removed with everything in it when the test ends.
-struct ScratchDir {
-    std::string path;
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hc-sdk-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-};
-
-inline std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using engine::test::ReadLines;
+using engine::test::ScratchDir;
 
 }  // namespace engine::sdk::test

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/object/Objects.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/AssetDatabase.h"
@@ -148,6 +149,35 @@ TEST_F(WidgetsTest, NestedGroupsMultiplyAlphaAndAndTheirFlags) {
     EXPECT_TRUE(CanvasGroup::Resolve(leaf->transform()).blocksRaycasts);
     inner->SetEnabled(false);
     EXPECT_NEAR(leaf->finalColor().a, 0.4f, 1e-6f) << "a disabled group counts for nothing";
+}
+
+// A graphic keeps the chain of groups above it between frames: the chain follows a reparent, a group
+// added or destroyed, and each group's fields are read afresh.
+TEST_F(WidgetsTest, CachedGroupChainFollowsReparentsAndAlphaChanges) {
+    sandbox.LoadSceneJson(R"({"objects": [
+      {"name": "Faded", "components": [{"type": "CanvasGroup", "alpha": 0.5}],
+       "children": [{"name": "Leaf", "components": [{"type": "Image"}]}]},
+      {"name": "Plain", "children": [{"name": "Holder"}]}
+    ]})");
+    auto* leaf = SceneObject::Find("Faded/Leaf")->GetComponent<Image>();
+    auto* faded = SceneObject::Find("Faded")->GetComponent<CanvasGroup>();
+    Transform* holder = SceneObject::Find("Plain/Holder")->transform();
+    EXPECT_NEAR(leaf->finalColor().a, 0.5f, 1e-6f);
+    faded->alpha = 0.25f;
+    EXPECT_NEAR(leaf->finalColor().a, 0.25f, 1e-6f) << "a group's alpha is read at each frame";
+    sandbox.Step();
+    leaf->transform()->SetParent(holder);
+    EXPECT_NEAR(leaf->finalColor().a, 1.0f, 1e-6f) << "moved out from under the group";
+    auto* added = holder->parent()->gameObject()->AddComponent<CanvasGroup>();
+    added->alpha = 0.8f;
+    EXPECT_NEAR(leaf->finalColor().a, 0.8f, 1e-6f) << "a group added above counts at once";
+    leaf->transform()->SetParent(faded->transform());
+    EXPECT_NEAR(leaf->finalColor().a, 0.25f, 1e-6f) << "moved back under the first group";
+    holder->SetParent(faded->transform());
+    leaf->transform()->SetParent(holder);
+    EXPECT_NEAR(leaf->finalColor().a, 0.25f, 1e-6f);
+    DestroyImmediate(faded);
+    EXPECT_NEAR(leaf->finalColor().a, 1.0f, 1e-6f) << "a destroyed group no longer counts";
 }
 
 TEST_F(WidgetsTest, OverrideSortingAndWorldSpaceCanvases) {

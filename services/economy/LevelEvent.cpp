@@ -1,4 +1,4 @@
-#include "progression/tasks/LevelEvent.h"
+#include "services/economy/LevelEvent.h"
 
 #include "core/events/KvEventManager.h"
 

@@ -1,4 +1,4 @@
-#include "progression/tasks/TaskIds.h"
+#include "services/economy/TaskIds.h"
 
 #include <array>
 
