@@ -89,6 +89,10 @@ def main():
         "mg_rat_squeak": tone([1800, 2200, 1600], 0.15, volume=0.3, decay=12, sweep=1.0),
         "mg_rat_catch": noise(0.12, volume=0.4, decay=25, seed=8),
         "mg_ring_pass": tone([g * 2, c * 4], 0.3, decay=5, sweep=0.4),
+        # The guard dog's chase: two barks and a growl, looped while it runs after the cat.
+        "dog_chase": (tone([520, 380], 0.16, volume=0.5, decay=10, sweep=-1.5) + [0.0] * 1800
+                      + tone([560, 400], 0.16, volume=0.5, decay=10, sweep=-1.5)
+                      + noise(0.35, volume=0.12, decay=3, seed=11) + [0.0] * 4000),
     }
     for name, samples in clips.items():
         write(name, samples)
