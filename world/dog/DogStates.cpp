@@ -151,6 +151,10 @@ void DogAttackState::EnterState(DogStatesManager& manager) {
         SetData(manager);
         _isDataSet = true;
     }
+    // The agent keeps its path but leaves the turning to this state: it would turn the dog back to
+    // its last heading every frame.
+    DogAi* ai = manager.Ai();
+    if (engine::NavMeshAgent* agent = ai ? ai->Agent() : nullptr) agent->updateRotation = false;
     DogAiAnimatorEvent::SetBool(DogAiAnimator::IsAttacking(), true);
 }
 
@@ -170,6 +174,8 @@ void DogAttackState::CheckPlayerDistance() {
         DogStatesManagerEvent::SwitchState<DogChaseState>();
 }
 
-void DogAttackState::ExitState(DogStatesManager& /*manager*/) {
+void DogAttackState::ExitState(DogStatesManager& manager) {
+    DogAi* ai = manager.Ai();
+    if (engine::NavMeshAgent* agent = ai ? ai->Agent() : nullptr) agent->updateRotation = true;
     DogAiAnimatorEvent::SetBool(DogAiAnimator::IsAttacking(), false);
 }
