@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/IKvEventListener.h"
+#include "progression/minigames/MiniGameEvent.h"
 #include "progression/tasks/TaskEvent.h"
 #include "world/granny/AiStateEnum.h"
 #include "world/granny/GrannyRunAlertUIEvent.h"
@@ -17,7 +18,8 @@
 class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInteractionsEvent>,
                      public Korvane::Tools::Events::IKvEventListener<GrannyRunAlertUIEvent>,
                      public Korvane::Tools::Events::IKvEventListener<TaskEvent>,
-                     public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent> {
+                     public Korvane::Tools::Events::IKvEventListener<PlayerSleepEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<MiniGameEvent> {
 public:
     DemoObserver();
     ~DemoObserver() override;
@@ -39,6 +41,7 @@ public:
     void OnKvEvent(GrannyRunAlertUIEvent e) override;
     void OnKvEvent(TaskEvent e) override;
     void OnKvEvent(PlayerSleepEvent e) override;
+    void OnKvEvent(MiniGameEvent e) override;
 
 private:
     void Record(const std::string& fact, const std::string& text);
@@ -47,6 +50,8 @@ private:
     void WatchFish();
     void WatchAds();
     void WatchTraps();
+    void WatchMiniGames();
+    void WatchDog();
 
     std::set<std::string> facts_;
     std::vector<std::string> events_;
@@ -56,6 +61,18 @@ private:
     bool paused_ = false;
     std::string showingAd_;
     int trapPoll_ = 0;
+    // The running mini-game (its object's name), its statistics to report a few frames after its end,
+    // and the reward it won, until the fish arrive.
+    std::string miniGame_;
+    std::string statsDue_;
+    int statsDelay_ = 0;
+    bool statsWon_ = false;
+    bool selecting_ = false;
+    bool miniGameOver_ = false;  // time stops for the end panel: no pause
+    std::string paidBy_;
+    int paidAmount_ = 0;
+    int dogState_ = -1;
+    bool dogBit_ = false;
     int fishAtStart_ = -1;
     int fish_ = 0;
     float levelAtStart_ = -1.0f;

@@ -122,7 +122,9 @@ def room():
     return {"name": "DogRoom", "children": [
         {"name": "PatrolCentre", "transform": {"position": PATROL_CENTRE}},
         {"name": "ChaseZone", "layer": "Trigger", "transform": {"position": ZONE_CENTRE},
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": ZONE_SIZE}, {"type": "DogChaseArea"}]},
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": ZONE_SIZE}, {"type": "DogChaseArea"},
+                        # The arcade's targets may flee into this corner: no bites while a game runs.
+                        {"type": "DogArcadeTruce"}]},
     ]}
 
 

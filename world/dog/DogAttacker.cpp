@@ -58,10 +58,11 @@ void DogAttacker::OnTriggerEnter(engine::Collider& other) {
     engine::RigidBody* body = other.attachedRigidbody();
     if (!body || !body->gameObject()->GetComponent<PlayerMovement>() || _hasAttacked) return;
     if (_collider) _collider->SetEnabled(false);
+    // Marked first, so whoever hears the knock-out already finds the bite done.
+    _hasAttacked = true;
     KvGameManager* manager = KvGameManager::Instance();
     PlayerSleepEvent::Sleep(false, false, manager ? manager->GameplaySceneName() : std::string(), true);
     DogStatesManagerEvent::SwitchState<DogIdleState>();
-    _hasAttacked = true;
 }
 
 HC_REGISTER_TYPE(DogAttacker, engine::Behaviour)

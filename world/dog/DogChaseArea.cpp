@@ -28,4 +28,10 @@ void DogChaseArea::OnTriggerExit(engine::Collider& other) {
     _isChasing = false;
 }
 
+void DogChaseArea::StandDown() {
+    if (!_isChasing) return;
+    DogStatesManagerEvent::SwitchState<DogPatrolState>();
+    _isChasing = false;
+}
+
 HC_REGISTER_TYPE(DogChaseArea, engine::Behaviour)

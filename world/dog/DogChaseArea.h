@@ -17,6 +17,9 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
     bool IsChasing() const { return _isChasing; }
+    // Sends a chasing dog back to its patrol and forgets the cat was inside (the zone is being switched
+    // off).
+    void StandDown();
 
 private:
     bool _isChasing = false;
