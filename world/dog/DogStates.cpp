@@ -2,7 +2,6 @@
 
 #include "core/utilities/KvUtilities.h"
 #include "engine/math/Quaternion.h"
-#include "engine/math/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -38,8 +37,8 @@ void DogIdleState::EnterState(DogStatesManager& manager) {
         SetData(manager);
         _isDataSet = true;
     }
-    DogAiAnimatorEvent::SetInt(DogAiAnimator::Idle(), engine::Random::Range(0, _data.totalAnimations));
-    const float delay = engine::Random::Range(_data.durationRange.x, _data.durationRange.y);
+    DogAiAnimatorEvent::SetInt(DogAiAnimator::Idle(), manager.Random.Range(0, _data.totalAnimations));
+    const float delay = manager.Random.Range(_data.durationRange.x, _data.durationRange.y);
     _tween.Kill();
     _tween = engine::Tween::DelayedCall(&manager, delay, [] { DogStatesManagerEvent::SwitchState<DogPatrolState>(); });
 }
@@ -75,7 +74,7 @@ void DogPatrolState::WalkToRandomPoint(DogStatesManager& manager) {
     engine::NavMeshAgent* agent = ai ? ai->Agent() : nullptr;
     engine::Transform* center = _data.center ? _data.center.get() : (ai ? ai->transform() : nullptr);
     if (agent && center && agent->enabled() && agent->isOnNavMesh())
-        agent->SetDestination(KvUtilities::GetRandomNavMeshPositionCube(*center, _data.range));
+        agent->SetDestination(manager.Random.NavMeshPointInBox(*center, _data.range));
     _currentPatrolLoop++;
 }
 

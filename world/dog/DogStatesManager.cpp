@@ -22,6 +22,7 @@ DogAi* DogStatesManager::Ai() {
 
 void DogStatesManager::OnStart() {
     Ai();
+    Random.SeedFromRun();
     _currentState = &IdleState;
     IdleState.EnterState(*this);
 }

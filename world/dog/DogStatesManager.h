@@ -6,6 +6,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "world/dog/DogRandom.h"
 #include "world/dog/DogStates.h"
 #include "world/dog/DogStatesManagerEvent.h"
 
@@ -35,6 +36,8 @@ public:
     DogPatrolState PatrolState;
     DogChaseState ChaseState;
     DogAttackState AttackState;
+    // The idle times, idle animations and patrol points are drawn from here.
+    DogRandom Random;
 
 private:
     engine::Ref<DogAi> _ai;

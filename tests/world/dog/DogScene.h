@@ -58,17 +58,18 @@ inline std::string Dog(const Tuning& t) {
       {"type": "KvAudioSource", "audioSource": {"ref": "Dog/ChaseSound", "component": "AudioSource"}}]}]})";
 }
 
-inline std::string Scene(const Tuning& t, Vector3 cat) {
+inline std::string Scene(const Tuning& t, Vector3 cat, bool withDog = true) {
     return R"({"objects": [
   {"name": "Floor", "layer": "Ground", "transform": {"position": [0, -0.5, 0]},
    "components": [{"type": "BoxCollider", "size": [30, 1, 30], "navigationStatic": true}]},
   {"name": "PatrolCentre", "transform": {"position": [0, 0, 0]}},
   {"name": "ChaseZone", "layer": "Trigger", "transform": {"position": [0, 1, 3]},
-   "components": [{"type": "BoxCollider", "isTrigger": true, "size": [8, 2, 8]}, {"type": "DogChaseArea"}]},)" +
+   "components": [{"type": "BoxCollider", "isTrigger": true, "size": [8, 2, 8]}, {"type": "DogChaseArea"},
+                  {"type": "DogArcadeTruce"}]},)" +
            catscene::Cat("Cat", catscene::CatOptions{}.At(cat).NoClimb()) + "," +
            R"({"name": "PlayerData", "components": [{"type": "PlayerData", "playerTransform": {"ref": "Cat"},
-   "playerCamera": {"ref": "Cat/Camera", "component": "Camera"}}]},)" +
-           Dog(t) + "]}";
+   "playerCamera": {"ref": "Cat/Camera", "component": "Camera"}}]})" +
+           (withDog ? "," + Dog(t) : std::string()) + "]}";
 }
 
 struct Room {
