@@ -1,5 +1,6 @@
 #include "Demo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -305,16 +306,26 @@ bool Demo::RunCatch(Step& step, double elapsed) {
         input.SetVirtualAxis("Vertical", 0.0f);
         return false;
     }
-    step.hasPoint = true;
-    step.point = goal;
-    step.offset = Vector3{};
-    step.within = 0.05f;
-    RunWalk(step);
+    Vector3 flat = goal - cat->position();
+    flat.y = 0.0f;
+    const float near = flat.magnitude();
+    const bool ring = game->GetComponentInChildren<MgRings>() != nullptr;
+    if (!ring || near > 2.5f) {
+        // A target on the floor, or a ring still far: along the navigation mesh.
+        step.hasPoint = true;
+        step.point = goal;
+        step.offset = Vector3{};
+        step.within = 0.05f;
+        RunWalk(step);
+    } else {
+        // Near a ring: straight at it (onto the bed for the one above it), slowing down so the cat
+        // does not circle round it while its view turns.
+        Look(0.0f, std::atan2(flat.x, flat.z) * Mathf::Rad2Deg);
+        input.SetVirtualAxis("Vertical", near < 1.2f ? std::max(0.35f, near / 1.2f) : 1.0f);
+    }
     // Every half second: a jump when the target is overhead and near, or the cat has not moved.
     if (elapsed - catchCheckAt_ >= 0.5 || elapsed < catchCheckAt_) {
-        Vector3 flat = goal - cat->position();
-        flat.y = 0.0f;
-        const bool high = goal.y - cat->position().y > 0.45f && flat.magnitude() < 1.6f;
+        const bool high = goal.y - cat->position().y > 0.45f && near < 1.2f;
         const bool stuck = elapsed > 1.0 && (cat->position() - catchLastPos_).magnitude() < 0.1f;
         if (high || stuck) input.TapVirtualButton("Jump");
         catchLastPos_ = cat->position();
