@@ -1,5 +1,6 @@
 #include "Demo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "engine/scene/SceneManagerImpl.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/minigames/MgRings.h"
+#include "progression/minigames/MgWanderSet.h"
 #include "world/player/PlayerCameraLookEvent.h"
 #include "world/player/PlayerData.h"
 #include "world/rareitems/RareItemsManager.h"
@@ -24,7 +27,7 @@
 using namespace engine;
 
 struct Demo::Step {
-    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load, WalkTo, WalkAway, AimAt, Press, WaitFor, RareOffers } kind =
+    enum class Kind { WaitScene, Tap, Input, WaitInput, Wait, Load, WalkTo, WalkAway, AimAt, Press, WaitFor, RareOffers, CatchTargets } kind =
         Kind::Wait;
     std::string name;
     std::string as;  // what a tap means to the player, for the report
@@ -35,6 +38,7 @@ struct Demo::Step {
     float pitch = 0.0f;
     bool optional = false;  // on timeout, go on instead of failing
     std::string when;       // run only once the game has shown this fact
+    std::string until;      // a walk ends early once the game shows this fact
     double seconds = 0.0;
     double timeout = 30.0;
 };
@@ -108,6 +112,7 @@ void Demo::Read(const std::string& stepsFile, int depth) {
             if (s.Has("offset")) step->offset = ReadVector(s["offset"]);
             if (s.Has("optional")) step->optional = s["optional"].AsBool();
             if (s.Has("when")) step->when = s["when"].AsString();
+            if (s.Has("until")) step->until = s["until"].AsString();
             if (s.Has("waitScene")) {
                 step->kind = Step::Kind::WaitScene;
                 step->name = s["waitScene"].AsString();
@@ -139,6 +144,9 @@ void Demo::Read(const std::string& stepsFile, int depth) {
             } else if (s.Has("press")) {
                 step->kind = Step::Kind::Press;
                 step->name = s["press"].AsString();
+            } else if (s.Has("catchTargets")) {
+                step->kind = Step::Kind::CatchTargets;
+                step->name = s["catchTargets"].AsString();
             } else if (s.Has("waitFor")) {
                 step->kind = Step::Kind::WaitFor;
                 step->name = s["waitFor"].AsString();
@@ -233,7 +241,7 @@ bool Demo::RunWalk(Step& step) {
     if (!cat || !TargetPosition(step, goal)) return false;
     Vector3 to = goal - cat->position();
     to.y = 0.0f;
-    if (to.magnitude() <= step.within) {
+    if (to.magnitude() <= step.within || (!step.until.empty() && observer_->Saw(step.until))) {
         input.SetVirtualAxis("Vertical", 0.0f);
         return true;
     }
@@ -275,6 +283,72 @@ bool Demo::RunWalkAway(Step& step) {
         step.within = 0.6f;
     }
     return RunWalk(step);
+}
+
+namespace {
+bool Shown(const std::string& path) {
+    SceneObject* found = SceneObject::Find(path);
+    return found && found->activeInHierarchy();
+}
+}  // namespace
+
+// The mini-game autopilot: walks the cat along the navigation mesh to the nearest target of the
+// running game still loose (in the sky ring, the lit ring) and jumps where the target hangs above
+// the cat's reach or the cat is stuck; done once the end panel shows.
+bool Demo::RunCatch(Step& step, double elapsed) {
+    auto& input = engine_.Module<InputModule>();
+    if (Shown("MiniGamesHud/EndPanel/Content")) {
+        input.SetVirtualAxis("Vertical", 0.0f);
+        return true;
+    }
+    SceneObject* game = SceneObject::Find("MiniGames/" + step.name);
+    Transform* cat = PlayerData::PlayerTransform();
+    if (!game || !game->activeInHierarchy() || !cat) return false;
+    bool found = false;
+    Vector3 goal;
+    if (auto* rings = game->GetComponentInChildren<MgRings>()) {
+        if (MgRing* ring = rings->CurrentRing(); ring && ring->gameObject()->activeInHierarchy()) {
+            goal = ring->transform()->position();
+            found = true;
+        }
+    } else if (auto* set = game->GetComponentInChildren<MgWanderSet>()) {
+        float best = 1e9f;
+        for (Transform* child : set->transform()->children()) {
+            if (!child->gameObject()->activeSelf()) continue;
+            const float d = (child->position() - cat->position()).sqrMagnitude();
+            if (d < best) best = d, goal = child->position(), found = true;
+        }
+    }
+    if (!found) {
+        input.SetVirtualAxis("Vertical", 0.0f);
+        return false;
+    }
+    Vector3 flat = goal - cat->position();
+    flat.y = 0.0f;
+    const float near = flat.magnitude();
+    const bool ring = game->GetComponentInChildren<MgRings>() != nullptr;
+    if (!ring || near > 2.5f) {
+        // A target on the floor, or a ring still far: along the navigation mesh.
+        step.hasPoint = true;
+        step.point = goal;
+        step.offset = Vector3{};
+        step.within = 0.05f;
+        RunWalk(step);
+    } else {
+        // Near a ring: straight at it (onto the bed for the one above it), slowing down so the cat
+        // does not circle round it while its view turns.
+        Look(0.0f, std::atan2(flat.x, flat.z) * Mathf::Rad2Deg);
+        input.SetVirtualAxis("Vertical", near < 1.2f ? std::max(0.35f, near / 1.2f) : 1.0f);
+    }
+    // Every half second: a jump when the target is overhead and near, or the cat has not moved.
+    if (elapsed - catchCheckAt_ >= 0.5 || elapsed < catchCheckAt_) {
+        const bool high = goal.y - cat->position().y > 0.45f && near < 1.2f;
+        const bool stuck = elapsed > 1.0 && (cat->position() - catchLastPos_).magnitude() < 0.1f;
+        if (high || stuck) input.TapVirtualButton("Jump");
+        catchLastPos_ = cat->position();
+        catchCheckAt_ = elapsed;
+    }
+    return false;
 }
 
 bool Demo::RunAim(Step& step, double elapsed) {
@@ -327,6 +401,9 @@ bool Demo::Run(Step& step, double elapsed) {
         case Step::Kind::RareOffers:
             RunRareOffers(step);
             return true;
+        case Step::Kind::CatchTargets:
+            done = RunCatch(step, elapsed);
+            break;
     }
     if (done) return true;
     if (elapsed > step.timeout) {

@@ -56,6 +56,8 @@ private:
     bool RunWalk(Step& step);
     bool RunWalkAway(Step& step);
     bool RunAim(Step& step, double elapsed);
+    // {"catchTargets": GAME}: plays the running mini-game to its end panel.
+    bool RunCatch(Step& step, double elapsed);
     // A target is an object path (its position) or a point.
     static void ReadTarget(const engine::DataNode& n, Step& step);
     static bool TargetPosition(const Step& step, engine::Vector3& out);
@@ -79,6 +81,8 @@ private:
     size_t eventsSeen_ = 0;
     engine::Ref<engine::Transform> lookCat_;
     float lookYaw_ = 0.0f;
+    double catchCheckAt_ = 0.0;
+    engine::Vector3 catchLastPos_;
     std::chrono::steady_clock::time_point wallStart_;
     Report report_;
 };

@@ -12,6 +12,7 @@
 #include "framework/characters/KvCharacterManagerEvent.h"
 #include "framework/flow/KvLevelStateEvent.h"
 #include "framework/quests/KvQuestManagerEvent.h"
+#include "progression/minigames/MiniGameEvent.h"
 #include "progression/tasks/TaskEvent.h"
 #include "world/granny/AiStateEnum.h"
 #include "world/granny/GrannyRunAlertUIEvent.h"
@@ -31,7 +32,8 @@ class DemoObserver : public Korvane::Tools::Events::IKvEventListener<PlayerInter
                      public Korvane::Tools::Events::IKvEventListener<Korvane::Systems::Quest::KvQuestManagerEvent>,
                      public Korvane::Tools::Events::IKvEventListener<KvCharacterManagerEvent>,
                      public Korvane::Tools::Events::IKvEventListener<RareItemsManagerEvent>,
-                     public Korvane::Tools::Events::IKvEventListener<RareItemPickableEvent> {
+                     public Korvane::Tools::Events::IKvEventListener<RareItemPickableEvent>,
+                     public Korvane::Tools::Events::IKvEventListener<MiniGameEvent> {
 public:
     DemoObserver();
     ~DemoObserver() override;
@@ -59,6 +61,7 @@ public:
     void OnKvEvent(KvCharacterManagerEvent e) override;
     void OnKvEvent(RareItemsManagerEvent e) override;
     void OnKvEvent(RareItemPickableEvent e) override;
+    void OnKvEvent(MiniGameEvent e) override;
 
 private:
     void Record(const std::string& fact, const std::string& text);
@@ -72,6 +75,8 @@ private:
     void WatchFramework();
     void OnFrameworkLevelWon();
     void OnFrameworkLevelFailed();
+    void WatchMiniGames();
+    void WatchDog();
 
     std::set<std::string> facts_;
     std::vector<std::string> events_;
@@ -86,6 +91,18 @@ private:
     bool cageOpen_ = false;
     // Hears the cage's catches, which no state shows for long enough to poll.
     std::shared_ptr<struct DemoMouseCatches> mouseCatches_;
+    // The running mini-game (its object's name), its statistics to report a few frames after its end,
+    // and the reward it won, until the fish arrive.
+    std::string miniGame_;
+    std::string statsDue_;
+    int statsDelay_ = 0;
+    bool statsWon_ = false;
+    bool selecting_ = false;
+    bool miniGameOver_ = false;  // time stops for the end panel: no pause
+    std::string paidBy_;
+    int paidAmount_ = 0;
+    int dogState_ = -1;
+    bool dogBit_ = false;
     int fishAtStart_ = -1;
     int fish_ = 0;
     float levelAtStart_ = -1.0f;

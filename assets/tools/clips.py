@@ -94,6 +94,10 @@ def main():
         "cake_blast": noise(0.9, volume=0.8, decay=4.5, seed=12),
         "cage_mouse_squeak": tone([2000, 2600, 1900], 0.16, volume=0.3, decay=11, sweep=1.2),
         "cage_mouse_catch": tone([g * 2, c * 4], 0.2, volume=0.3, decay=9),
+        # The guard dog's chase: two barks and a growl, looped while it runs after the cat.
+        "dog_chase": (tone([520, 380], 0.16, volume=0.5, decay=10, sweep=-1.5) + [0.0] * 1800
+                      + tone([560, 400], 0.16, volume=0.5, decay=10, sweep=-1.5)
+                      + noise(0.35, volume=0.12, decay=3, seed=11) + [0.0] * 4000),
     }
     for name, samples in clips.items():
         write(name, samples)

@@ -56,7 +56,8 @@ TEST(Demo, RunsEveryStepAndIsDeterministicForASeed) {
                                  "\"run\" alert", "the cat fell asleep", "used the pee power",
                                  "used the speed power", "picked up the Bat", "swung the Bat",
                                  "dropped the MouseTrap", "paused the game", "rented the Golden Fish Toy",
-                                 "picked up the GoldenFishToy"}) {
+                                 "picked up the GoldenFishToy", "won the food run: caught 5/5",
+                                 "the food run paid 120 fish"}) {
         bool seen = false;
         for (const std::string& e : a.events) seen |= e.find(happened) != std::string::npos;
         EXPECT_TRUE(seen) << happened;
@@ -103,6 +104,35 @@ TEST(Demo, TheRareItemRunRentsTheOfferedToyCarriesItAndSeesTheRentalEnd) {
     }
     EXPECT_FALSE(Saw(r, "paused the game")) << "the offer's own stop is no pause";
     EXPECT_GT(r.gameSeconds, 300.0) << "the rental ran its five minutes of game time";
+}
+
+TEST(Demo, TheArcadeRunWinsEachMiniGameThenResumesALostOneWithMoreTimeAndWinsIt) {
+    Demo::Report r = RunDemo(7, "demo/arcade.json");
+    EXPECT_TRUE(r.finished);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    for (const char* happened :
+         {"walked into the arcade machine and chose the food run", "opened the arcade with the mini-games button",
+          "won the food run: caught 5/5", "the food run paid 120 fish", "won the rat hunt: caught 5/5",
+          "the rat hunt paid 150 fish", "won the sky ring: caught 5/5", "the sky ring paid 100 fish",
+          "lost the sky ring: time ran out", "s more for the sky ring after a video", "an advertisement played (REWARDED)",
+          "the food run's statistics: cleared in", "the rat hunt's statistics: cleared in", "2 attempt(s)"})
+        EXPECT_TRUE(Saw(r, happened)) << happened;
+    EXPECT_FALSE(Saw(r, "the guard dog bit the cat")) << "no bite while the arcade is played";
+    EXPECT_FALSE(Saw(r, "paused the game")) << "the end panel is no pause";
+    // The tutorial's reward and four wins; a prank task met on the way may add its own.
+    EXPECT_GE(r.fishAtEnd - r.fishAtStart, 25 + 120 + 150 + 100 + 100);
+}
+
+TEST(Demo, TheDogRunWalksIntoTheGuardDogsCornerAndIsBittenOut) {
+    Demo::Report r = RunDemo(7, "demo/dog.json");
+    EXPECT_TRUE(r.finished);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    EXPECT_TRUE(Saw(r, "the guard dog gave chase"));
+    EXPECT_TRUE(Saw(r, "the guard dog bit the cat"));
+    EXPECT_TRUE(Saw(r, "the cat fell asleep; \"Level 1\" loads next"));
+    ASSERT_GE(r.scenes.size(), 2u);
+    EXPECT_EQ(r.scenes[r.scenes.size() - 2], "Loading");
+    EXPECT_EQ(r.scenes.back(), "Level 1");
 }
 
 TEST(Executable, HeadlessRunsAndBadContentExitsWithTheError) {

@@ -1,0 +1,3 @@
+#include "world/dog/DogStatesManagerEvent.h"
+
+DogStatesManagerEvent DogStatesManagerEvent::_e;
