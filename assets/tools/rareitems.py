@@ -261,9 +261,9 @@ def spots():
         display("GoldenFish", "RareItemPickable", FISH_AT, fish_mesh, {"center": [0, 0.2, 0], "size": [0.4, 0.4, 0.4]},
                 {"item": ref(f"{ROOT}/GoldenFishToy", "Pickable"), "hasDurationTimer": True, "showOnCanvas": True}, 0.55),
         display("Cake", "CakeRareItem", CAKE_AT, cake_mesh, {"center": [0, 0.15, 0], "size": [0.42, 0.3, 0.42]},
-                {"itemPath": "BirthdayCake", "hasDurationTimer": True, "showOnCanvas": False}, 0.5, timer_height=0.6),
+                {"item": ref("BirthdayCake", "CakeInteractable"), "hasDurationTimer": True, "showOnCanvas": False}, 0.5, timer_height=0.6),
         display("MouseCage", "MouseChaseRareItem", CAGE_AT, cage_mesh, {"center": [0, 0.22, 0], "size": [0.6, 0.45, 0.45]},
-                {"itemPath": "MouseCage/StartButton", "hasDurationTimer": True, "showOnCanvas": False}, 0.7,
+                {"item": ref("MouseCage/StartButton", "MouseChaseInteractable"), "hasDurationTimer": True, "showOnCanvas": False}, 0.7,
                 timer_height=0.8),
     ]}
 

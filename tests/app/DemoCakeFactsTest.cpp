@@ -6,6 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "support/FirstPlay.h"
 #include "support/Sandbox.h"
+#include "tests/world/cake/RentedCake.h"
 #include "world/cake/CakeEvent.h"
 #include "world/cake/CakeInteractable.h"
 #include "world/granny/CakeGrannyEvent.h"
@@ -23,6 +24,7 @@ protected:
         engine::test::SkipFirstPlayTutorial();
         sandbox.StartRun("Level 1");
         Step(3);
+        cake_test::RentShippedCake(sandbox);
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -97,8 +97,10 @@ void CakeInteractable::GiveUp() {
 void CakeInteractable::ResetCake() {
     if (cakeMesh) cakeMesh->SetActive(true);
     SetInteractCol(true);
-    CakeRareItemEvent::Reset(this);
+    // Over before it is told: a rental that ends on hearing it hides the cake, which must not read
+    // as a prank cut short.
     _isActive = false;
+    CakeRareItemEvent::Reset(this);
 }
 
 HC_REGISTER_TYPE(CakeInteractable, Interactable)

@@ -37,6 +37,8 @@
 using engine::SceneObject;
 using engine::Vector3;
 
+#include "tests/world/cake/RentedCake.h"
+
 namespace {
 
 class ShippedCakePrank : public ::testing::Test {
@@ -45,6 +47,7 @@ protected:
         engine::test::SkipFirstPlayTutorial();
         sandbox.StartRun("Level 1");
         sandbox.Step(3);
+        cake_test::RentShippedCake(sandbox);
         cat = SceneObject::Find("Cat");
         ASSERT_NE(cat, nullptr);
         view = SceneObject::Find("Cat/Camera")->transform();
@@ -99,7 +102,7 @@ protected:
         return done();
     }
 
-    static constexpr Vector3 kBedroom{-8.0f, 0.6f, 6.5f};
+    static constexpr Vector3 kBedroom{-3.0f, 0.6f, 6.8f};  // clear of the guard dog's corner
     static constexpr Vector3 kLivingCorner{-9.0f, 0.6f, -6.9f};
 
     bool CakeShown() const { return cake->cakeMesh->activeSelf(); }

@@ -141,9 +141,8 @@ TEST_F(ShippedRareItems, TheHouseHoldsThreeGlowingDisplaysAndTheToyWaitsHidden) 
     EXPECT_TRUE(fish->glowEffect->isActiveAndEnabled()) << "the display glows";
     ASSERT_EQ(manager->Catalogue().size(), 3u) << "golden fish, cake and cage";
     EXPECT_TRUE(manager->Catalogue()[0]->Offerable());
-    // Until the cake and the cage are in the house, their rare items step aside.
-    EXPECT_FALSE(manager->Catalogue()[1]->Offerable());
-    EXPECT_FALSE(manager->Catalogue()[2]->Offerable());
+    EXPECT_TRUE(manager->Catalogue()[1]->Offerable()) << "the cake";
+    EXPECT_TRUE(manager->Catalogue()[2]->Offerable()) << "the cage";
     EXPECT_FALSE(Find("RareItemsHud/RentTimer")->activeSelf());
 }
 
@@ -280,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, ShippedRareItemsExpiry, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnHud" : "InWorld"; });
 
 TEST_F(ShippedRareItems, ARentalThatEndsOnTheFloorEndsAtOnce) {
+    RareItemsManager::SetOffersAllowed(false);  // an offer's panel would stop the countdown
     fish->availabilityDuration = kShortRental;
     sandbox.StepSeconds(0.6f);
     fish->UnlockItem();
@@ -291,7 +291,12 @@ TEST_F(ShippedRareItems, ARentalThatEndsOnTheFloorEndsAtOnce) {
 TEST_F(ShippedRareItems, WithEveryItemRentedOffersStopUntilOneRentalEnds) {
     fish->availabilityDuration = 60.0f;
     sandbox.StepSeconds(0.6f);
-    fish->UnlockItem();  // the only item in this house
+    fish->UnlockItem();
+    for (const auto& entry : manager->Catalogue())
+        if (RareItem* other = entry->item.get(); other && other != fish) {
+            other->hasDurationTimer = false;  // rented for good: only the fish's rental ends
+            other->UnlockItem();
+        }
     RecordProbe<RareItemsManagerEvent> offers;
     EXPECT_EQ(FramesToOffer(offers, 45), -1);
     EXPECT_TRUE(manager->NoInActiveItemFound());
