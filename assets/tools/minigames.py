@@ -438,10 +438,10 @@ def end_panel():
 
 
 def hud():
-    timer = {"name": "Timer", "active": False, "transform": rect([0.5, 1], [0.5, 1], [-130, -40], [220, 90], [0.5, 1]),
+    timer = {"name": "Timer", "active": False, "transform": rect([0.5, 1], [0.5, 1], [-130, -146], [220, 90], [0.5, 1]),
              "components": [{"type": "Image", "sprite": {"asset": "sprites/white"}, "color": "#20202CC8"}],
              "children": [centred("Text", "01:00", [0, 0], [220, 90], font=54)]}
-    counter = {"name": "Counter", "active": False, "transform": rect([0.5, 1], [0.5, 1], [130, -40], [220, 90], [0.5, 1]),
+    counter = {"name": "Counter", "active": False, "transform": rect([0.5, 1], [0.5, 1], [130, -146], [220, 90], [0.5, 1]),
                "components": [{"type": "Image", "sprite": {"asset": "sprites/white"}, "color": "#20202CC8"}],
                "children": [centred("Text", "0/0", [0, 0], [220, 90], font=54, colour="#FFD23C")]}
     countdown = {"name": "CountDown", "active": False, "transform": rect([0.5, 0.5], [0.5, 0.5], [0, 120], [400, 300]),

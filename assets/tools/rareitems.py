@@ -330,7 +330,7 @@ def offer_panel():
 def rent_timer():
     # Top centre, under the mini-games' timer and counter: the task list is top left, the pause
     # button and fish top right.
-    return {"name": "RentTimer", "active": False, "transform": rect([0.5, 1], [0.5, 1], [0, -150], [300, 80], [0.5, 1]),
+    return {"name": "RentTimer", "active": False, "transform": rect([0.5, 1], [0.5, 1], [0, -250], [300, 80], [0.5, 1]),
             "components": [{"type": "Image", "sprite": {"asset": "sprites/white"}, "color": "#3C2A5CD0"}],
             "children": [image("Icon", [-110, 0], [60, 60], "#FFFFFF", sprite="sprites/rareitems/icon_goldfish"),
                          centred("Text", "05:00", [30, 0], [200, 80], font=48, colour="#FFD86A")]}

@@ -31,6 +31,7 @@
 #include "world/mousecage/MouseChaseRatsEvent.h"
 #include "world/mousecage/MouseTimer.h"
 #include "world/rareitems/MouseCageEvent.h"
+#include "world/rareitems/RareItem.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -68,8 +69,11 @@ protected:
         return label ? label->text() : "?";
     }
 
+    // Rented as a watched video would: the display steps aside and the cage's game is made available.
     void Activate() {
-        MouseCageEvent::Activate();
+        sandbox.StepSeconds(0.6f);
+        for (MouseChaseRareItem* rare : engine::FindObjectsOfType<MouseChaseRareItem>())
+            if (rare->RealItem() == button) rare->UnlockItem();
         sandbox.Step(2);
     }
 

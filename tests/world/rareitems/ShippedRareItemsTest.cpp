@@ -242,6 +242,7 @@ TEST_F(ShippedRareItems, UsingTheDisplayAsksForAVideoAndItsRewardRentsTheToyWher
 class ShippedRareItemsExpiry : public ShippedRareItems, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ShippedRareItemsExpiry, ARentalThatEndsInTheCatsMouthDropsTheToyFirst) {
+    RareItemsManager::SetOffersAllowed(false);  // an offer's panel would stop the countdown
     fish->showOnCanvas = GetParam();
     fish->availabilityDuration = kShortRental;
     sandbox.StepSeconds(0.6f);
