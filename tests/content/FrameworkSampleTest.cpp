@@ -244,7 +244,7 @@ TEST_F(FrameworkSampleTest, ProfileEntryChecksTheNameAndStoresItWithTheChosenGen
     EXPECT_EQ(stored->Gender, Gender::Female);
 }
 
-// The level flow of Part 2.108 around the sample's mouse level: Play starts it, a pounce in the ring
+// The level flow around the sample's mouse level: Play starts it, a pounce in the ring
 // wins it (points, a win, the leaderboard entry, the complete panel), a pounce outside fails it.
 TEST_F(FrameworkSampleTest, PlayThenPounceInTheRingWinsAndUploadsTheWinCount) {
     KvLevelManager* level = KvLevelManager::Instance();

@@ -17,7 +17,7 @@ class Transform;
 
 class AiAgent;
 
-// The granny's side of the cake prank (Part 4.145), on her root object: sent to the cake when it is
+// The granny's side of the cake prank, on her root object: sent to the cake when it is
 // lit, she claps on arrival; the blast gives her the blasted look and knocks her down; when her
 // chase is over her own look comes back and so does the cake.
 class CakeGranny : public engine::Behaviour, public Korvane::Tools::Events::IKvEventListener<CakeGrannyEvent> {
@@ -38,7 +38,7 @@ public:
     float hitForceOnGranny = 200.0f;
     engine::Ref<engine::Renderer> bodyMesh;
     std::vector<engine::Ref<engine::Material>> blastMaterials;
-    // Not in the Part: the rest of her visible body (face, stockings...), which takes the blasted
+    // Also: the rest of her visible body (face, stockings...), which takes the blasted
     // look with the body mesh and gets its own look back with it.
     std::vector<engine::Ref<engine::Renderer>> otherMeshes;
 

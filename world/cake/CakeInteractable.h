@@ -18,7 +18,7 @@ class Transform;
 class AiWayPoint;
 class KvAudioSource;
 
-// The birthday cake with a fuse (Part 4.145). Lighting it sends the granny to its stand point; once
+// The birthday cake with a fuse. Lighting it sends the granny to its stand point; once
 // she is there the tune plays and, after a delay, it blows up in her face. It comes back when her
 // chase is over, or on its own when she never arrives.
 class CakeInteractable : public Interactable, public Korvane::Tools::Events::IKvEventListener<CakeEvent> {

@@ -51,7 +51,7 @@ void MouseCage::OnKvEvent(MouseCageEvent kvEventData) {
     }
 }
 
-// Not in the Part: the start button comes and goes with the game's availability too, so the cage
+// The start button comes and goes with the game's availability too, so the cage
 // is playable whoever makes it available (its rental also shows and hides it).
 void MouseCage::Activate() {
     FindParts();

@@ -11,7 +11,7 @@ class MouseChaseInteractable;
 class MouseChaseRats;
 class MouseTimer;
 
-// The mouse-cage game's controller (Part 4.147): made available by its rental, opened by the start
+// The mouse-cage game's controller: made available by its rental, opened by the start
 // button, closed at the time-out or after the last catch, which pays `winRewardFishAmount` fish.
 class MouseCage : public engine::Behaviour, public Korvane::Tools::Events::IKvEventListener<MouseCageEvent> {
 public:

@@ -48,8 +48,7 @@ void RareItem::OnStart() {
     Interactable::OnStart();
     ResolveItem();
     if (!item) {
-        // An optional real item that is not in this scene: nothing to rent here (no fault: the spec
-        // skips missing optional parts).
+        // An optional real item that is not in this scene: nothing to rent here, and no fault.
         engine::Log::Info("Rare item '" + gameObject()->name() + "': no real item" +
                           (itemPath.empty() ? std::string() : " at '" + itemPath + "'") + "; skipped");
         gameObject()->SetActive(false);
@@ -161,7 +160,7 @@ Pickable* RareItemPickable::RealPickable() const {
     return dynamic_cast<Pickable*>(item.get());
 }
 
-// The real item's physics first (it is what moves), then the spec's search around this object.
+// The real item's physics first (it is what moves), then the search around this object.
 void RareItemPickable::FindItemPhysics() {
     if (Pickable* pickable = RealPickable()) {
         if (auto* physics = dynamic_cast<::ItemPhysics*>(pickable->itemPhysics())) _itemPhysics = physics;

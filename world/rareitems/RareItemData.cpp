@@ -24,8 +24,8 @@ bool RareItemData::Offerable() const {
     return item && item->HasRealItem() && item->gameObject()->activeInHierarchy();
 }
 
-// The spec played the effect and moved the item whatever the video's outcome; both wait for the
-// reward here, so a failed or skipped video changes nothing in the house.
+// The effect and the move wait for the reward, so a failed or skipped video changes nothing in the
+// house.
 void RareItemData::ClaimItem(engine::Vector3 claimPosition) {
     if (!item || !Ads::ins) return;
     engine::Ref<RareItemData> self(this);

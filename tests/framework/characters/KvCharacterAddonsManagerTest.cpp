@@ -167,7 +167,7 @@ TEST_F(KvCharacterAddonsManagerTest, TemplateSlotsArePointedAtTheCharactersOwnAs
     EXPECT_EQ(HairMesh(), "Cylinder");
 }
 
-// Mended (2.131): the Part's "debugger break" for a previewed character without an add-on of a type
+// Mended: the "debugger break" for a previewed character without an add-on of a type
 // is one log line per character and type, and the pass goes on with the other types.
 TEST_F(KvCharacterAddonsManagerTest, PreviewOfACharacterLackingATypeLogsItOnceAndDressesTheRest) {
     Boot(Scene(true));

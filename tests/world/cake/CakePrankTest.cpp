@@ -1,4 +1,4 @@
-// The birthday-cake prank on the shipped "Level 1" (Part 4.145): the cat lights the cake on the
+// The birthday-cake prank on the shipped "Level 1": the cat lights the cake on the
 // coffee table, the granny is sent to it, claps, the tune plays, the cake blows up in her face and
 // knocks her down; she gets up, chases, and the cake comes back when her chase is over.
 #include <gtest/gtest.h>

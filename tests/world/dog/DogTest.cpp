@@ -22,7 +22,7 @@ using dogscene::Room;
 using dogscene::Tuning;
 using engine::Vector3;
 
-// The spec's example tuning (bites within distance 2, chases again beyond 3); the dog stands still so
+// The example tuning (bites within distance 2, chases again beyond 3); the dog stands still so
 // only the zone and the distance decide. The cat's body is half a metre up, which the squared
 // distances include.
 Tuning StandingDog() {

@@ -1,4 +1,4 @@
-// The mouse-cage game on the shipped "Level 1" (Part 4.147): made available, the start button opens
+// The mouse-cage game on the shipped "Level 1": made available, the start button opens
 // the cage, the mice run out and the cat catches them by touching them; the last catch closes the
 // cage and pays 15 fish once, a time-out closes it with nothing paid.
 #include <gtest/gtest.h>

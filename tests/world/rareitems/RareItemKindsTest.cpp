@@ -103,7 +103,7 @@ TEST_F(RareItemKinds, ACakeThatComesBackEndsItsRentalAtOnceWithTimeLeft) {
     EXPECT_FLOAT_EQ(cake->TimerValue(), 0.0f);
 }
 
-// Mended: the spec hid the cake when its time ran out mid-prank, which left the prank stuck.
+// Mended: the cake used to be hidden when its time ran out mid-prank, which left the prank stuck.
 TEST_F(RareItemKinds, ACakeWhoseTimeRunsOutMidPrankStaysUntilItComesBack) {
     auto* cake = Make<CakeRareItem>("Cake");
     sandbox.StepSeconds(0.6f);

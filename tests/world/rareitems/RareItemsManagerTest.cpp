@@ -15,8 +15,8 @@ protected:
     engine::test::Sandbox sandbox;
 };
 
-// Mended: the spec asked the remote-configuration client for a fetch through its static instance
-// unguarded; a play scene started directly has none on its first frame.
+// Mended: the manager asked the remote-configuration client for a fetch through its static
+// instance unguarded; a play scene started directly has none on its first frame.
 TEST_F(RareItemsManagerFixture, WithoutARemoteConfigurationClientTheFirstFrameSkipsTheFetch) {
     ASSERT_FALSE(RC_Manager::Instence);
     auto* manager = sandbox.CreateWith<RareItemsManager>("RareItems");

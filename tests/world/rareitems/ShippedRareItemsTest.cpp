@@ -197,7 +197,7 @@ TEST_F(ShippedRareItems, ClaimAfterAWatchedVideoRentsTheToyInFrontOfTheCat) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-// Mended: the spec played the appear effect and moved the item whatever the video's outcome.
+// Mended: Claim used to play the appear effect and move the item whatever the video's outcome.
 TEST_F(ShippedRareItems, ClaimWhoseVideoIsSkippedNeitherMovesTheToyNorPlaysTheEffect) {
     sandbox.StepSeconds(10);
     const Vector3 before = Toy()->transform()->position();
