@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -171,4 +172,26 @@ TEST(Demo, TheFrameworkSampleRunWinsAndFailsALevelClaimsAQuestAndBuysACharacter)
         EXPECT_TRUE(Saw(r, happened)) << happened;
     }
     EXPECT_NE(demo.ReportText().find("demo finished"), std::string::npos);
+}
+
+// The cake and the cage rented in the house: the lit cake blows up in her face and knocks her down,
+// then the cage's four mice are caught for its fish.
+TEST(Demo, TheCakeAndCageRunBlastsTheGrannyAndCatchesEveryMouse) {
+    Demo::Report r = RunDemo(7, "demo/cake_cage.json", 60 * 60 * 6);
+    EXPECT_TRUE(r.finished);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    const char* order[] = {"rented the Birthday Cake", "lit the birthday cake", "the cake blew up in the granny's face",
+                           "the granny was knocked down", "rented the Mouse Cage", "opened the mouse cage",
+                           "the mouse cage closed"};
+    size_t at = 0;
+    for (const char* step : order) {
+        bool seen = false;
+        for (; at < r.events.size() && !seen; ++at) seen = r.events[at].find(step) != std::string::npos;
+        EXPECT_TRUE(seen) << "in order: " << step;
+        if (!seen) break;
+    }
+    EXPECT_EQ(std::count_if(r.events.begin(), r.events.end(),
+                            [](const std::string& e) { return e == "caught a mouse from the cage"; }),
+              4);
+    EXPECT_GE(r.fishAtEnd - r.fishAtStart, 25 + 15) << "the tutorial's reward and the cage's";
 }
