@@ -76,6 +76,18 @@ bool Saw(const Demo::Report& r, const std::string& text) {
     return false;
 }
 
+// Each text is found in a later event than the one before it.
+template <size_t N>
+void ExpectInOrder(const Demo::Report& r, const char* (&texts)[N]) {
+    size_t at = 0;
+    for (const char* text : texts) {
+        bool seen = false;
+        for (; at < r.events.size() && !seen; ++at) seen = r.events[at].find(text) != std::string::npos;
+        EXPECT_TRUE(seen) << "in order: " << text;
+        if (!seen) return;
+    }
+}
+
 TEST(Demo, ThePrankRunFinishesThreeKindsOfTaskAndIsGivenTheNextOnes) {
     Demo::Report r = RunDemo(7, "demo/pranks.json");
     EXPECT_TRUE(r.finished);
@@ -96,13 +108,7 @@ TEST(Demo, TheRareItemRunRentsTheOfferedToyCarriesItAndSeesTheRentalEnd) {
                            "an advertisement played (", "rented the Golden Fish Toy for 05:00",
                            "the HUD rent timer showed", "picked up the GoldenFishToy", "dropped the GoldenFishToy",
                            "the rental of the Golden Fish Toy ended"};
-    size_t at = 0;
-    for (const char* step : order) {
-        bool seen = false;
-        for (; at < r.events.size() && !seen; ++at) seen = r.events[at].find(step) != std::string::npos;
-        EXPECT_TRUE(seen) << "in order: " << step;
-        if (!seen) break;
-    }
+    ExpectInOrder(r, order);
     EXPECT_FALSE(Saw(r, "paused the game")) << "the offer's own stop is no pause";
     EXPECT_GT(r.gameSeconds, 300.0) << "the rental ran its five minutes of game time";
 }
@@ -183,13 +189,7 @@ TEST(Demo, TheCakeAndCageRunBlastsTheGrannyAndCatchesEveryMouse) {
     const char* order[] = {"rented the Birthday Cake", "lit the birthday cake", "the cake blew up in the granny's face",
                            "the granny was knocked down", "rented the Mouse Cage", "opened the mouse cage",
                            "the mouse cage closed"};
-    size_t at = 0;
-    for (const char* step : order) {
-        bool seen = false;
-        for (; at < r.events.size() && !seen; ++at) seen = r.events[at].find(step) != std::string::npos;
-        EXPECT_TRUE(seen) << "in order: " << step;
-        if (!seen) break;
-    }
+    ExpectInOrder(r, order);
     EXPECT_EQ(std::count_if(r.events.begin(), r.events.end(),
                             [](const std::string& e) { return e == "caught a mouse from the cage"; }),
               4);
